@@ -1,0 +1,14 @@
+#pragma once
+// The field editor's own field: drawn, saved and loaded in the editor, and
+// only copied into the running game by "Übernehmen".
+#include <cstdint>
+
+#include "Code/Cell.h"
+
+struct EditorField {
+    std::int32_t EditorColumns = 0;
+    std::int32_t EditorRows = 0;
+    std::int32_t EditorMines = 0;
+    std::int32_t EditorMode = 0;  // mode line of the last field file loaded
+    CellGrid EditorGrid;
+};

@@ -1,0 +1,88 @@
+#include "Code/BoardView.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "Code/ExtendedMath.h"
+
+bool IsSquareInView(const GameContext& game, int column, int row) {
+    const std::int32_t c = static_cast<std::uint16_t>(column);
+    const std::int32_t r = static_cast<std::uint16_t>(row);
+    const std::int32_t h = game.board.HorizontalPosition();
+    const std::int32_t v = game.board.VerticalPosition();
+    return h < c && c <= h + game.state.VisibleColumns && v < r && r <= v + game.state.VisibleRows;
+}
+
+void PaintBoard(GameContext& game, int column, int row) {
+    GameState& s = game.state;
+    if (column > 0 && row > 0 && !IsSquareInView(game, column, row)) return;
+    if (s.ViewColumns > s.Columns) s.ViewColumns = s.Columns;
+    if (s.ViewRows > s.Rows) s.ViewRows = s.Rows;
+    if (s.ViewRows <= 0 || s.ViewColumns <= 0) return;
+    if (column + row <= 0) {
+        game.board.RepaintBoard();
+        return;
+    }
+    if (s.LastButton == LeftButton) {
+        game.board.RepaintSquare(column, row, true);
+        WaitSeconds(game.funky, s.RevealPause, false);
+    }
+    game.board.RepaintSquare(column, row, false);
+}
+
+int PauseIndex(ScreenSize screen, int cellSize, int viewColumns, int viewRows, int density) {
+    const Extended w = screen.width, h = screen.height, cs = cellSize;
+    const Extended s = ((w / cs) * h) / cs;
+    const std::int64_t squares = static_cast<std::int64_t>(viewColumns) * viewRows;
+    const std::int64_t p = RoundHalfEven(80.0L / s * static_cast<Extended>(squares));
+    const std::int64_t q = RoundHalfEven(20.0L - static_cast<Extended>(density) * 2.0L / 3.0L);
+    const std::int64_t index = RoundHalfEven(static_cast<Extended>(p + q) / 10.0L);
+    // A board larger than the screen (a second, larger monitor) would pass
+    // the end of the table.
+    return static_cast<int>(std::clamp<std::int64_t>(index, 0, 10));
+}
+
+void UpdateViewport(GameContext& game) {
+    GameState& s = game.state;
+    BoardHost& board = game.board;
+    const int cellSize = s.CellSize > 0 ? s.CellSize : 1;
+    s.ViewColumns = board.BoardWidth() / cellSize;
+    s.ViewRows = board.BoardHeight() / cellSize;
+    if (s.ViewColumns > 0 && s.ViewRows > 0) {
+        const ScreenSize screen = game.funky.platform.screen.Size();
+        if (screen.width > 0 && screen.height > 0)
+            s.RevealPause =
+                PauseTable[static_cast<std::size_t>(PauseIndex(screen, cellSize, s.ViewColumns,
+                                                               s.ViewRows, s.Density))];
+    }
+    if (s.Columns > s.ViewColumns) {
+        s.VisibleColumns = std::max(s.ViewColumns, 0);
+        board.SetHorizontalRange(s.Columns - s.VisibleColumns, true);
+    } else {
+        s.VisibleColumns = s.Columns;
+        board.SetHorizontalRange(0, false);
+    }
+    if (s.Rows > s.ViewRows) {
+        s.VisibleRows = std::max(s.ViewRows, 0);
+        board.SetVerticalRange(s.Rows - s.VisibleRows, true);
+    } else {
+        s.VisibleRows = s.Rows;
+        board.SetVerticalRange(0, false);
+    }
+    board.SetBonusIconLeft(board.TopBarWidth() - 52);
+    board.SetNewButtonLeft((board.BottomBarWidth() - board.NewButtonWidth()) / 2);
+}
+
+void FitMainWindow(GameContext& game) {
+    GameState& s = game.state;
+    WindowGeometry& window = game.board.Window();
+    const int margin = static_cast<int>(RoundHalfEven(static_cast<Extended>(s.CellSize) * 1.5L));
+    window.SetSize(margin + s.CellSize * s.Columns, margin + s.CellSize * s.Rows + 150);
+    if (window.Width() < 210) window.SetSize(210, window.Height());
+    game.board.SetBonusIconVisible(s.BonusState == 0);
+    game.board.SetHorizontalPosition(0);
+    game.board.SetVerticalPosition(0);
+    UpdateViewport(game);
+    game.board.RepaintBoard();
+    CentreWindow(game.funky, nullptr, window, 0, 0);
+}

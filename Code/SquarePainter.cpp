@@ -1,0 +1,75 @@
+#include <string>
+
+#include "Code/BoardView.h"
+
+namespace {
+
+void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, Colour first,
+               Colour second, Colour face) {
+    canvas.SetPenColour(first);
+    canvas.FrameRect(left, top, right, bottom);
+    canvas.SetPenColour(second);
+    canvas.FrameRect(left + 1, top + 1, right, bottom);
+    canvas.SetBrushColour(face);
+    canvas.FillRect(left + 1, top + 1, right - 1, bottom - 1);
+}
+
+}  // namespace
+
+void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face) {
+    DrawBevel(canvas, left, top, right, bottom, kButtonHighlight, kButtonShadow, face);
+}
+
+void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face) {
+    DrawBevel(canvas, left, top, right, bottom, kButtonShadow, kButtonHighlight, face);
+}
+
+void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y) {
+    const Cell& cell = state.Grid(column, row);
+    const int size = state.CellSize;
+    if (cell.Value < 0)
+        DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace);
+    else
+        DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace);
+
+    std::string text;
+    if (cell.Value >= 1 && cell.Value <= 8) {
+        canvas.SetFontColour(NumberColors[static_cast<std::size_t>(cell.Value)]);
+        text = std::to_string(cell.Value);
+    } else if (cell.Value == CellFlagged) {
+        canvas.DrawPicture(Picture::Flag, x - 6, y - 4);
+    } else if (cell.Value == CellQuestioned) {
+        canvas.SetFontColour(kBlack);
+        text = "?";
+    } else if (cell.Value > 8 && cell.Value != CellMineShown) {
+        // Codes play never makes (only a hand-edited file brings them) are
+        // shown as a bare opened square; no colour is looked up for them.
+    }
+    if (cell.Mine != 0 && cell.Value == CellMineShown) {
+        canvas.DrawPicture(Picture::Mine, x - 4, y - 4);
+        text.clear();
+    }
+    if (!text.empty()) {
+        canvas.SetBrushColour(kButtonFace);
+        canvas.TextOut(x + 9, y + 5, text);
+    }
+}
+
+void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
+               int verticalPosition, int left, int top, int right, int bottom, SquareRef spade) {
+    const int size = state.CellSize;
+    if (size <= 0 || state.ViewColumns <= 0 || state.ViewRows <= 0) return;
+    for (int i = 1; i <= state.ViewRows; ++i) {
+        const int y = (i - 1) * size;
+        if (y >= bottom || y + size <= top) continue;
+        for (int j = 1; j <= state.ViewColumns; ++j) {
+            const int x = (j - 1) * size;
+            if (x >= right || x + size <= left) continue;
+            const int c = horizontalPosition + j;
+            const int r = verticalPosition + i;
+            if (!state.Grid.Contains(c, r) || c > state.Columns || r > state.Rows) continue;
+            PaintSquare(state, canvas, c, r, x, y);
+            if (spade.column == c && spade.row == r) canvas.DrawPicture(Picture::Spade, x - 3, y - 4);
+        }
+    }
+}

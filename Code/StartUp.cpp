@@ -1,0 +1,22 @@
+#include "Code/StartUp.h"
+
+#include "Code/Field.h"
+
+void StartUpGame(GameContext& game, StartUpHost& host) {
+    GameState& s = game.state;
+    game.funky.Version = "1.00";
+    game.funky.ReleaseMode = 1;
+    s.CellSize = 24;
+    ChooseFieldSize(game, -15, -10, 8);
+    StartField(game, "alles");
+    s.GameMode = 0;
+    s.Solved = 0;
+    s.AbortReveal = 0;
+    // The size the window has always had at start-up; the place that
+    // centring gave it for the slightly larger size stays.
+    game.board.Window().SetSize(s.CellSize * 15 + 28, s.CellSize * 10 + 178);
+    if (game.funky.ReleaseMode > 0) {
+        host.ShowInformation();
+        host.HideSaveCommand();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A platform for tests: records what the player would see and hear, keeps
+// a clock that only moves when waited on, and can run scheduled work in the
+// middle of a wait (as the event loop would run a click or a timer).
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Platform/Platform.h"
+
+class FakePlatform : public MessageBoxes,
+                     public Sound,
+                     public Clock,
+                     public EventLoop,
+                     public Screen,
+                     public Shell {
+public:
+    struct PlayedSound {
+        std::string path;
+        bool wait = false;
+    };
+
+    // What was shown and heard, in order.
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    int beeps = 0;
+    std::vector<PlayedSound> sounds;
+    std::vector<std::string> opened;
+    // Every wait that let events run, in milliseconds.
+    std::vector<std::int64_t> waits;
+    std::int64_t sleptMilliseconds = 0;
+
+    std::int64_t now = 1000;
+    ScreenSize screenSize{1024, 768};
+    // Set to make Sound::Play throw, as a broken sound system would.
+    bool soundThrows = false;
+
+    // Work to run during the next waits that let events run, one per wait.
+    std::deque<std::function<void()>> duringWaits;
+    // Called at every message box, so a test can act while it is open.
+    std::function<void(const std::string&)> onMessage;
+
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this}; }
+
+    void ShowMessage(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    void Beep() override { ++beeps; }
+    void Play(const std::string& path, bool wait) override;
+    std::int64_t Milliseconds() override { return now; }
+    std::uint64_t Entropy() override { return 42; }
+    void RunFor(std::int64_t milliseconds) override;
+    void Sleep(std::int64_t milliseconds) override;
+    ScreenSize Size() override { return screenSize; }
+    void Open(const std::string& path) override { opened.push_back(path); }
+};
+
+// An outer window rectangle that just holds its numbers.
+class FakeWindow : public WindowGeometry {
+public:
+    int left = 0, top = 0, width = 0, height = 0;
+    // Like a window system, no window grows beyond these (0: no limit).
+    int maxWidth = 0, maxHeight = 0;
+    std::vector<std::string> moves;  // "left" / "top" in the order they came
+
+    int Left() const override { return left; }
+    int Top() const override { return top; }
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    void SetLeft(int l) override {
+        left = l;
+        moves.push_back("left");
+    }
+    void SetTop(int t) override {
+        top = t;
+        moves.push_back("top");
+    }
+    void SetSize(int w, int h) override;
+};

@@ -1,0 +1,85 @@
+#pragma once
+// The services the game expects of the desktop, each a small interface.
+// Platform/Qt implements them for the real game; Platform/Fake records
+// them for tests. Nothing here depends on Qt.
+#include <cstdint>
+#include <string>
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // The plain box: the text, "OK", the application title as caption.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // The application's error box: error icon, "OK", application title.
+    virtual void ShowError(const std::string& text) = 0;
+    // The system's default beep.
+    virtual void Beep() = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays a WAV file, cutting off one still playing. With wait set the
+    // call returns when the sound has ended, taking no input meanwhile.
+    // A missing or unplayable file, or no sound device, stays silent.
+    virtual void Play(const std::string& path, bool wait) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic milliseconds; never wraps in practice.
+    virtual std::int64_t Milliseconds() = 0;
+    // Seconds since the epoch, for reseeding the random generator.
+    virtual std::uint64_t Entropy() = 0;
+};
+
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    // Lets pending and arriving events run until the given number of
+    // milliseconds has passed; waits without spinning.
+    virtual void RunFor(std::int64_t milliseconds) = 0;
+    // Blocks without processing any event.
+    virtual void Sleep(std::int64_t milliseconds) = 0;
+};
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual ScreenSize Size() = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Asks the desktop to open a document with its default program.
+    virtual void Open(const std::string& path) = 0;
+};
+
+// A window's outer rectangle in screen pixels, frame included.
+class WindowGeometry {
+public:
+    virtual ~WindowGeometry() = default;
+    virtual int Left() const = 0;
+    virtual int Top() const = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void SetLeft(int left) = 0;
+    virtual void SetTop(int top) = 0;
+    virtual void SetSize(int width, int height) = 0;
+};
+
+struct Platform {
+    MessageBoxes& messages;
+    Sound& sound;
+    Clock& clock;
+    EventLoop& events;
+    Screen& screen;
+    Shell& shell;
+};

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Funky/Funky.h"
+#include "Platform/Fake/FakePlatform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FunkyFixture : ::testing::Test {
+    FakePlatform platform;
+    Platform services = platform.AsPlatform();
+    Funky funky{services};
+};
+
+class FoldersTest : public FunkyFixture {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("trabolin-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+TEST_F(FoldersTest, SubFoldersWhenTheyAreDirectories) {
+    fs::create_directories(root / "daten");
+    fs::create_directories(root / "musik");
+    ResolveFolders(funky, root.string());
+    const std::string app = root.string() + "/";
+    EXPECT_EQ(funky.AppFolder, app);
+    EXPECT_EQ(funky.DataFolder, app + "daten/");
+    EXPECT_EQ(funky.SoundFolder, app + "musik/");
+}
+
+TEST_F(FoldersTest, PlainFileOrNothingFallsBackToTheAppFolder) {
+    std::ofstream(root / "musik") << "not a folder";
+    ResolveFolders(funky, root.string() + "/");
+    const std::string app = root.string() + "/";
+    EXPECT_EQ(funky.DataFolder, app);
+    EXPECT_EQ(funky.SoundFolder, app);
+}
+
+TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
+    funky.SoundFolder = "/snd/";
+    PlayCue(funky, "highlite", 0);
+    PlayCue(funky, "Einschlag", 1);
+    ASSERT_EQ(platform.sounds.size(), 2u);
+    EXPECT_EQ(platform.sounds[0].path, "/snd/highlite.wav");
+    EXPECT_FALSE(platform.sounds[0].wait);
+    EXPECT_TRUE(platform.sounds[1].wait);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(FunkyFixture, UnknownWaitCodeIsReportedThenPlays) {
+    PlayCue(funky, "treffer", 2);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0], "ID Nummer für Wav nicht bekannt !");
+    EXPECT_EQ(platform.sounds.size(), 1u);
+}
+
+TEST_F(FunkyFixture, BrokenSoundIsReported) {
+    platform.soundThrows = true;
+    PlayCue(funky, "treffer", 0);
+    EXPECT_EQ(platform.messages, std::vector<std::string>{"Sound defekt !"});
+}
+
+TEST_F(FunkyFixture, WaitRunsEventsUntilTheTimeHasPassed) {
+    int ran = 0;
+    platform.duringWaits.push_back([&] { ++ran; });
+    const auto start = platform.now;
+    WaitSeconds(funky, 0.045, false);
+    EXPECT_EQ(ran, 1);
+    EXPECT_GE(platform.now - start, 45);
+    EXPECT_EQ(platform.sleptMilliseconds, 0);
+}
+
+TEST_F(FunkyFixture, ZeroWaitProcessesNothingAndNoMessagesOnlySleeps) {
+    WaitSeconds(funky, 0, false);
+    WaitSeconds(funky, -1, false);
+    EXPECT_TRUE(platform.waits.empty());
+    WaitSeconds(funky, 0.02, true);
+    EXPECT_TRUE(platform.waits.empty());
+    EXPECT_EQ(platform.sleptMilliseconds, 20);
+}
+
+TEST_F(FunkyFixture, RandomBetweenStaysInBoundsAndCoversThem) {
+    funky.random.Seed(7);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(RandomBetween(funky, 5, 5), 5);
+    int ones = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = RandomBetween(funky, 1, 2);
+        ASSERT_TRUE(v == 1 || v == 2);
+        ones += v == 1;
+    }
+    EXPECT_GT(ones, 850);
+    EXPECT_LT(ones, 1150);
+}
+
+struct CentreCase {
+    int width, height, left, top;
+};
+
+TEST_F(FunkyFixture, CentresOnTheScreenTruncatingTowardZero) {
+    for (const CentreCase c : {CentreCase{388, 418, 318, 175}, CentreCase{1031, 418, -3, 175},
+                               CentreCase{396, 426, 314, 171}}) {
+        FakeWindow w;
+        w.SetSize(c.width, c.height);
+        CentreWindow(funky, nullptr, w, 0, 0);
+        EXPECT_EQ(w.left, c.left);
+        EXPECT_EQ(w.top, c.top);
+        EXPECT_EQ(w.moves, (std::vector<std::string>{"left", "top"}));
+    }
+}
+
+TEST_F(FunkyFixture, CentresOverAReference) {
+    FakeWindow main, editor;
+    main.left = 100;
+    main.top = 50;
+    main.SetSize(396, 426);
+    editor.SetSize(560, 516);
+    CentreWindow(funky, &main, editor, 0, 0);
+    EXPECT_EQ(editor.left, (396 - 560) / 2 + 100);  // -82 truncates to -82
+    EXPECT_EQ(editor.top, (426 - 516) / 2 + 50);
+}
+
+}  // namespace
