@@ -11,9 +11,9 @@ struct Colour {
 
 // The desktop's three button colours, fixed so that every machine (and
 // every test) paints the bevels alike.
-inline constexpr Colour kButtonFace{240, 240, 240};
+inline constexpr Colour kButtonFace{212, 208, 200};
 inline constexpr Colour kButtonHighlight{255, 255, 255};
-inline constexpr Colour kButtonShadow{160, 160, 160};
+inline constexpr Colour kButtonShadow{128, 128, 128};
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kRed{255, 0, 0};
 

@@ -1,0 +1,35 @@
+#include "Code/Commands.h"
+
+#include "Code/AscendingGame.h"
+#include "Code/Field.h"
+
+void NewGame(GameContext& game) {
+    game.state.AbortReveal = 1;
+    game.state.Solved = 0;
+    PlayCue(game.funky, "treffer", 0);
+    StartField(game, "alles");
+}
+
+void StartAscendingGame(GameContext& game) {
+    GameState& s = game.state;
+    s.GameMode = 1;
+    s.Columns = 1;
+    s.Rows = 1;
+    s.MineCount = 0;
+    StartField(game, "alles");
+    s.LevelTitle = std::string("Level: ") + RankTitles[0];
+}
+
+void RandomSizeGame(GameContext& game) {
+    ChooseFieldSize(game, 0, 0, 0);
+    StartField(game, "alles");
+}
+
+StatusTexts CurrentStatus(const GameState& s) {
+    const long long squares = static_cast<long long>(s.Columns) * s.Rows;
+    return {std::to_string(static_cast<long long>(s.MineCount) - s.FlagCount),
+            std::to_string(s.MineCount),
+            std::to_string(s.Columns) + " x " + std::to_string(s.Rows) + " = " +
+                std::to_string(squares),
+            s.LevelTitle};
+}

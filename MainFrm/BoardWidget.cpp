@@ -1,0 +1,69 @@
+#include "MainFrm/BoardWidget.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "Code/BoardHost.h"
+#include "Platform/Qt/QtCanvas.h"
+
+BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent)
+    : QWidget(parent), state_(state), host_(host) {
+    setObjectName(QStringLiteral("Image1"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    setPalette(palette);
+    QFont board(QStringLiteral("MS Sans Serif"));
+    board.setStyleHint(QFont::SansSerif);
+    board.setPixelSize(11);
+    board.setBold(true);
+    setFont(board);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void BoardWidget::RepaintSquareNow(int column, int row, bool withSpade) {
+    spade_ = withSpade ? SquareRef{column, row} : SquareRef{};
+    const int size = state_.CellSize;
+    const QRect square((column - host_.HorizontalPosition() - 1) * size,
+                       (row - host_.VerticalPosition() - 1) * size, size, size);
+    if (painting_)
+        update(square);
+    else
+        repaint(square);
+}
+
+void BoardWidget::RepaintNow() {
+    if (painting_)
+        update();
+    else
+        repaint();
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+    painting_ = true;
+    QPainter painter(this);
+    painter.setFont(font());
+    QtCanvas canvas(painter);
+    const QRect area = event->rect();
+    PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
+              area.top(), area.right() + 1, area.bottom() + 1, spade_);
+    painting_ = false;
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    int button = 3;
+    switch (event->button()) {
+        case Qt::LeftButton: button = LeftButton; break;
+        case Qt::RightButton: button = RightButton; break;
+        case Qt::MiddleButton: button = MiddleButton; break;
+        default: break;
+    }
+    const QPoint at = event->position().toPoint();
+    emit released(button, at.x(), at.y());
+}
+
+void BoardWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}

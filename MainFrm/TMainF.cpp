@@ -1,0 +1,271 @@
+#include "MainFrm/TMainF.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "Code/BoardView.h"
+#include "MainFrm/BoardWidget.h"
+#include "Platform/Qt/Artwork.h"
+#include "Platform/Qt/Guard.h"
+#include "Platform/Qt/QtCanvas.h"
+
+namespace {
+
+constexpr int kTopBarHeight = 43;
+constexpr int kScrollBarThickness = 18;
+constexpr int kBottomBarHeight = 45;
+constexpr int kStatusBarHeight = 20;
+
+QFont SansFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
+    auto* label = new QLabel(QStringLiteral("000000"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setFont(SansFont(pixels, true));
+    return label;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SansFont(11, false));
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+}  // namespace
+
+TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
+    : QMainWindow(parent), game_{state, funky, *this}, geometry_(*this, menuBar()) {
+    setObjectName(QStringLiteral("MainF"));
+    setWindowTitle(QStringLiteral("Trabolin"));
+    setWindowIcon(Artwork::WindowIcon());
+    setFont(SansFont(11, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    setPalette(palette);
+    BuildMenu();
+    BuildLayout();
+    setMinimumSize(1, 1);
+    resize(428 - QtWindowGeometry::kFrameWidth, 399 - QtWindowGeometry::kFrameHeight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { Run([this] { Timer1Timer(); }); });
+    Timer1->start();
+    FormCreate();
+}
+
+TMainF::~TMainF() = default;
+
+template <typename Handler>
+void TMainF::Run(Handler&& handler) {
+    Guarded(game_.funky.platform.messages, std::forward<Handler>(handler));
+}
+
+void TMainF::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    auto menu = [bar](const char* name, const QString& title) {
+        QMenu* m = bar->addMenu(title);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [this](QMenu* m, const char* name, const QString& title, void (TMainF::*handler)()) {
+        QAction* action = m->addAction(title);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (this->*handler)(); }); });
+        // A real change of an item (caption, enabled state, visibility)
+        // stops a reveal that is pausing.
+        connect(action, &QAction::changed, this, [this] { Run([this] { MainMenu1Change(); }); });
+        return action;
+    };
+    QMenu* game = menu("Info1", QStringLiteral("Spiel"));
+    item(game, "In1", QStringLiteral("Information"), &TMainF::In1Click);
+    item(game, "ENDE1", QStringLiteral("ENDE"), &TMainF::ENDE1Click);
+    QMenu* kind = menu("Spiel1", QStringLiteral("Spielart"));
+    item(kind, "Steigend1", QStringLiteral("Steigend"), &TMainF::Steigend1Click);
+    item(kind, "Zufall1", QStringLiteral("Zufallsgröße"), &TMainF::Zufall1Click);
+    item(kind, "Benutzerdeffiniert1", QStringLiteral("Benutzerdeffiniert"),
+         &TMainF::Benutzerdeffiniert1Click);
+    QMenu* disk = menu("Disk1", QStringLiteral("Disk"));
+    Save1 = item(disk, "Save1", QStringLiteral("Speichern"), &TMainF::Save1Click);
+    item(disk, "Laden1", QStringLiteral("Laden"), &TMainF::Laden1Click);
+}
+
+void TMainF::BuildLayout() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel1 = new QFrame(central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedHeight(kTopBarHeight);
+    Panel1->setFont(SansFont(19, true));
+    Label1 = Caption(Panel1, "Label1", QStringLiteral("Finden"), 22, 4);
+    Panel3 = Counter(Panel1, "Panel3", QColor(255, 0, 0), 19);
+    Panel3->setGeometry(4, 17, 73, 22);
+    Label2 = Caption(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9);
+    Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
+    Panel4->setGeometry(82, 23, 53, 16);
+    Image2 = new QLabel(Panel1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(Artwork::BonusIcon(devicePixelRatioF()));
+    Image2->setGeometry(312, 6, 32, 32);
+    Image2->setToolTip(QStringLiteral("1 Bombenbonus"));
+    Image2->installEventFilter(this);
+    column->addWidget(Panel1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    Image1 = new BoardWidget(game_.state, *this, central);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    connect(Image1, &BoardWidget::released, this,
+            [this](int button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
+    connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
+    middle->addWidget(Image1, 1);
+    ScrollBar2 = new QScrollBar(Qt::Vertical, central);
+    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
+    ScrollBar2->setFixedWidth(kScrollBarThickness);
+    middle->addWidget(ScrollBar2);
+    column->addLayout(middle, 1);
+
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, central);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setFixedHeight(kScrollBarThickness);
+    column->addWidget(ScrollBar1);
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+        bar->setRange(0, 0);
+        bar->setSingleStep(1);
+        bar->setPageStep(10);
+        bar->setEnabled(false);
+    }
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { Run([this] { ScrollBar1Change(); }); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { Run([this] { ScrollBar2Change(); }); });
+
+    Panel2 = new QFrame(central);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setFixedHeight(kBottomBarHeight);
+    BitBtn2 = new QPushButton(QStringLiteral("&Neu"), Panel2);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setIcon(QIcon(Artwork::BellIcon(devicePixelRatioF())));
+    BitBtn2->setIconSize(QSize(32, 32));
+    BitBtn2->setGeometry(126, 3, 91, 40);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
+    column->addWidget(Panel2);
+    setCentralWidget(central);
+
+    QStatusBar* status = statusBar();
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    status->setFixedHeight(kStatusBarHeight);
+    status->setSizeGripEnabled(false);
+    status->setFont(SansFont(11, false));
+    StatusPanel0 = new QLabel(QStringLiteral("0000 x 0000 = 0000000"), status);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setFixedWidth(120);
+    StatusPanel1 = new QLabel(status);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setFixedWidth(50);
+    status->addWidget(StatusPanel0);
+    status->addWidget(StatusPanel1);
+}
+
+// ---- The board as the game sees it --------------------------------------
+
+int TMainF::HorizontalPosition() const { return ScrollBar1->value(); }
+int TMainF::VerticalPosition() const { return ScrollBar2->value(); }
+void TMainF::SetHorizontalPosition(int position) { ScrollBar1->setValue(position); }
+void TMainF::SetVerticalPosition(int position) { ScrollBar2->setValue(position); }
+
+void TMainF::SetHorizontalRange(int maximum, bool enabled) {
+    ScrollBar1->setMaximum(maximum);
+    ScrollBar1->setEnabled(enabled);
+}
+
+void TMainF::SetVerticalRange(int maximum, bool enabled) {
+    ScrollBar2->setMaximum(maximum);
+    ScrollBar2->setEnabled(enabled);
+}
+
+// The board's size follows from the window's, whether or not the layout
+// has caught up with a resize yet.
+int TMainF::BoardWidth() const { return width() - kScrollBarThickness; }
+
+int TMainF::BoardHeight() const {
+    return height() - geometry_.MenuHeight() - kTopBarHeight - kScrollBarThickness -
+           kBottomBarHeight - kStatusBarHeight;
+}
+
+int TMainF::TopBarWidth() const { return width(); }
+int TMainF::BottomBarWidth() const { return width(); }
+int TMainF::NewButtonWidth() const { return BitBtn2->width(); }
+void TMainF::SetBonusIconLeft(int left) { Image2->move(left, Image2->y()); }
+void TMainF::SetNewButtonLeft(int left) { BitBtn2->move(left, BitBtn2->y()); }
+void TMainF::SetBonusIconVisible(bool visible) { Image2->setVisible(visible); }
+void TMainF::RepaintBoard() { Image1->RepaintNow(); }
+void TMainF::RepaintSquare(int column, int row, bool withSpade) {
+    Image1->RepaintSquareNow(column, row, withSpade);
+}
+
+// ---- Start-up -----------------------------------------------------------
+
+void TMainF::ShowInformation() {
+    if (information_ != nullptr) information_->exec();
+}
+
+void TMainF::HideSaveCommand() { Save1->setVisible(false); }
+
+void TMainF::showEvent(QShowEvent* event) {
+    // The first showing builds the first field, before the window is put
+    // on screen.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Run([this] { FormShow(); });
+    }
+    QMainWindow::showEvent(event);
+}
+
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
+        Run([this] { Image2Click(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    if (!leaving_) Run([this] { ENDE1Click(); });
+    event->accept();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The main window: the top bar with the counters and the bonus icon, the
+// board with its scroll bars, the button "&Neu", the status bar and the
+// menu. Its handlers hand every piece of work to the game core.
+#include <QMainWindow>
+#include <memory>
+
+#include "Code/BoardHost.h"
+#include "Code/GameContext.h"
+#include "Code/StartUp.h"
+#include "Platform/Qt/QtWindowGeometry.h"
+
+class BoardWidget;
+class QAction;
+class QDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+class TMainF : public QMainWindow, public BoardHost, public StartUpHost {
+    Q_OBJECT
+public:
+    TMainF(GameState& state, Funky& funky, QWidget* parent = nullptr);
+    ~TMainF() override;
+
+    // The other two windows, created after this one.
+    void SetEditor(QWidget* editor) { editor_ = editor; }
+    void SetInformation(QDialog* information) { information_ = information; }
+
+    GameContext& Game() { return game_; }
+
+    // BoardHost
+    int HorizontalPosition() const override;
+    int VerticalPosition() const override;
+    void SetHorizontalPosition(int position) override;
+    void SetVerticalPosition(int position) override;
+    void SetHorizontalRange(int maximum, bool enabled) override;
+    void SetVerticalRange(int maximum, bool enabled) override;
+    int BoardWidth() const override;
+    int BoardHeight() const override;
+    int TopBarWidth() const override;
+    int BottomBarWidth() const override;
+    int NewButtonWidth() const override;
+    void SetBonusIconLeft(int left) override;
+    void SetNewButtonLeft(int left) override;
+    void SetBonusIconVisible(bool visible) override;
+    WindowGeometry& Window() override { return geometry_; }
+    void RepaintBoard() override;
+    void RepaintSquare(int column, int row, bool withSpade) override;
+
+    // StartUpHost
+    void ShowInformation() override;
+    void HideSaveCommand() override;
+
+    // Handlers, named after component and event.
+    void FormCreate();
+    void FormShow();
+    void Timer1Timer();
+    void BitBtn2Click();
+    void Steigend1Click();
+    void Zufall1Click();
+    void Benutzerdeffiniert1Click();
+    void In1Click();
+    void ENDE1Click();
+    void Save1Click();
+    void Laden1Click();
+    void Image1MouseUp(int button, int x, int y);
+    void image1Paint();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void Image2Click();
+    void MainMenu1Change();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void BuildMenu();
+    template <typename Handler>
+    void Run(Handler&& handler);
+
+    GameContext game_;
+    QtWindowGeometry geometry_;
+    QWidget* editor_ = nullptr;
+    QDialog* information_ = nullptr;
+    bool shownOnce_ = false;
+    bool leaving_ = false;
+
+    QFrame* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QLabel* Image2 = nullptr;
+    BoardWidget* Image1 = nullptr;
+    QScrollBar* ScrollBar1 = nullptr;
+    QScrollBar* ScrollBar2 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction* Save1 = nullptr;
+};

@@ -1,0 +1,81 @@
+// The main window's handlers: each hands its work to the game core.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "Code/BoardView.h"
+#include "Code/Commands.h"
+#include "Code/GameFile.h"
+#include "Code/Moves.h"
+#include "MainFrm/TMainF.h"
+
+void TMainF::FormCreate() {
+    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString());
+}
+
+void TMainF::FormShow() {
+    StartUpGame(game_, *this);
+    activateWindow();
+    setFocus();
+}
+
+void TMainF::Timer1Timer() {
+    const StatusTexts status = CurrentStatus(game_.state);
+    Panel3->setText(QString::fromStdString(status.minesToFind));
+    Panel4->setText(QString::fromStdString(status.mines));
+    StatusPanel0->setText(QString::fromStdString(status.fieldSize));
+    setWindowTitle(QString::fromStdString(status.caption));
+    if (game_.funky.ReleaseMode > 0) ReseedRandom(game_.funky);
+}
+
+void TMainF::BitBtn2Click() { NewGame(game_); }
+
+void TMainF::Steigend1Click() { StartAscendingGame(game_); }
+
+void TMainF::Zufall1Click() {
+    RandomSizeGame(game_);
+    Save1->setEnabled(true);
+}
+
+void TMainF::Benutzerdeffiniert1Click() {
+    if (editor_ == nullptr) return;
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+void TMainF::In1Click() { ShowInformation(); }
+
+void TMainF::ENDE1Click() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (game_.funky.ReleaseMode > 0) ShowInformation();
+    // The loop ends once control gets back to it; a reveal still pausing
+    // runs to its end first.
+    QCoreApplication::quit();
+}
+
+void TMainF::Save1Click() { TransferGame(game_, "save", game_.funky.DataFolder + "Save.dat"); }
+
+void TMainF::Laden1Click() {
+    TransferGame(game_, "load", game_.funky.DataFolder + "Save.dat");
+    if (game_.state.GameMode == 1) Save1->setEnabled(false);
+}
+
+void TMainF::Image1MouseUp(int button, int x, int y) { HandleBoardClick(game_, button, x, y); }
+
+void TMainF::image1Paint() {
+    // The board's size changed: the view, the scroll ranges and the pause
+    // follow; the paint event itself only paints.
+    UpdateViewport(game_);
+    PaintBoard(game_, 0, 0);
+}
+
+void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
+void TMainF::ScrollBar2Change() { PaintBoard(game_, 0, 0); }
+
+void TMainF::Image2Click() { game_.funky.platform.messages.ShowMessage(kBonusStillAvailable); }
+
+void TMainF::MainMenu1Change() { game_.state.AbortReveal = 1; }

@@ -1,0 +1,18 @@
+#pragma once
+// Runs an event handler; an exception that escapes it is shown in the
+// application's error box and the game goes on.
+#include <exception>
+#include <utility>
+
+#include "Platform/Platform.h"
+
+template <typename Handler>
+void Guarded(MessageBoxes& messages, Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& e) {
+        messages.ShowError(e.what());
+    } catch (...) {
+        messages.ShowError("Unbekannter Fehler.");
+    }
+}

@@ -1,0 +1,77 @@
+#include "Platform/Qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+
+#include "Platform/Qt/SdlSound.h"
+
+namespace {
+
+QString DisplayText(const std::string& text) {
+    // Multi-line messages join their lines with CR LF.
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), DisplayText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
+                                                    : QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() : sound_(std::make_unique<SdlSound>()) {}
+QtPlatform::~QtPlatform() = default;
+
+Platform QtPlatform::AsPlatform() { return Platform{*this, *sound_, *this, *this, *this, *this}; }
+
+void QtPlatform::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
+void QtPlatform::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+void QtPlatform::Beep() { QApplication::beep(); }
+
+std::int64_t QtPlatform::Milliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::uint64_t QtPlatform::Entropy() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(
+        duration_cast<microseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void QtPlatform::RunFor(std::int64_t milliseconds) {
+    // A local loop ended by a timer: events run, and the thread sleeps
+    // between them instead of spinning.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(milliseconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtPlatform::Sleep(std::int64_t milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+ScreenSize QtPlatform::Size() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+void QtPlatform::Open(const std::string& path) {
+    // A missing document is not reported; whatever the desktop shows when
+    // it cannot open one is its own.
+    const QString file = QString::fromStdString(path);
+    if (!QFileInfo::exists(file)) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}

@@ -1,0 +1,26 @@
+// Trabolin: the application title, the three windows, the message loop.
+#include "Code/GameState.h"
+#include "Funky/Funky.h"
+#include "InfoFrm/TInfoF.h"
+#include "MainFrm/TMainF.h"
+#include "Platform/Qt/GuardedApplication.h"
+#include "Platform/Qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    QtPlatform qtPlatform;
+    Platform platform = qtPlatform.AsPlatform();
+    app.SetErrorBox(&platform.messages);
+
+    Funky funky(platform);
+    GameState state;
+
+    // The main window first: its creation resolves the folders the other
+    // windows read.
+    TMainF mainF(state, funky);
+    TInfoF infoF(funky, &mainF);
+    mainF.SetInformation(&infoF);
+
+    mainF.show();
+    return app.exec();
+}
