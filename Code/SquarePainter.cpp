@@ -32,26 +32,27 @@ void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, in
     else
         DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace);
 
-    std::string text;
+    // At most one character of text: a count or the question mark.
+    char text = 0;
     if (cell.Value >= 1 && cell.Value <= 8) {
         canvas.SetFontColour(NumberColors[static_cast<std::size_t>(cell.Value)]);
-        text = std::to_string(cell.Value);
+        text = static_cast<char>('0' + cell.Value);
     } else if (cell.Value == CellFlagged) {
         canvas.DrawPicture(Picture::Flag, x - 6, y - 4);
     } else if (cell.Value == CellQuestioned) {
         canvas.SetFontColour(kBlack);
-        text = "?";
-    } else if (cell.Value > 8 && cell.Value != CellMineShown) {
-        // Codes play never makes (only a hand-edited file brings them) are
-        // shown as a bare opened square; no colour is looked up for them.
+        text = '?';
     }
+    // Codes play never makes (9 to 126, or 127 without a mine) can only come
+    // from a hand-edited file, which the reader refuses; they would show as
+    // a bare opened square, and no colour is looked up for them.
     if (cell.Mine != 0 && cell.Value == CellMineShown) {
         canvas.DrawPicture(Picture::Mine, x - 4, y - 4);
-        text.clear();
+        text = 0;
     }
-    if (!text.empty()) {
+    if (text != 0) {
         canvas.SetBrushColour(kButtonFace);
-        canvas.TextOut(x + 9, y + 5, text);
+        canvas.TextOut(x + 9, y + 5, std::string(1, text));
     }
 }
 

@@ -1,0 +1,61 @@
+#include "tests/ui/support/UiHarness.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "InfoFrm/TInfoF.h"
+#include "MainFrm/TMainF.h"
+
+namespace {
+
+void PollForModal(std::function<void(QWidget*)> action, QElapsedTimer started) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr) {
+        action(modal);
+        return;
+    }
+    if (started.elapsed() > 5000) {
+        qWarning("No modal window appeared");
+        return;
+    }
+    QTimer::singleShot(10, [action = std::move(action), started] { PollForModal(action, started); });
+}
+
+}  // namespace
+
+void AnswerNextModal(std::function<void(QWidget*)> action) {
+    QElapsedTimer started;
+    started.start();
+    QTimer::singleShot(0, [action = std::move(action), started] { PollForModal(action, started); });
+}
+
+void AcceptNextModal() {
+    AnswerNextModal([](QWidget* modal) {
+        for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+            if (button->isDefault()) {
+                button->click();
+                return;
+            }
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->accept();
+    });
+}
+
+GameWindows::GameWindows() {
+    mainF = std::make_unique<TMainF>(state, funky);
+    // The tests' files go to a folder of their own.
+    funky.DataFolder = dataFolder.path().toStdString() + "/";
+    infoF = std::make_unique<TInfoF>(funky, mainF.get());
+    mainF->SetInformation(infoF.get());
+}
+
+GameWindows::~GameWindows() = default;
+
+void GameWindows::StartUp() {
+    AcceptNextModal();
+    mainF->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainF.get()));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The game's windows on the offscreen platform with a fake platform under
+// them, so a test states exactly what the player would see and hear.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "BenutzerFrm/EditorField.h"
+#include "Code/GameState.h"
+#include "Funky/Funky.h"
+#include "Platform/Fake/FakePlatform.h"
+
+class TMainF;
+class TInfoF;
+class TBenutzerF;
+
+// Runs an action on the next modal window (dialog, file dialog) as soon as
+// it is open; gives up after a few seconds so a test fails instead of hanging.
+void AnswerNextModal(std::function<void(QWidget* modal)> action);
+
+// Presses the default button of the next modal dialog (its "OK").
+void AcceptNextModal();
+
+template <typename T>
+T* Find(const QObject* root, const char* name) {
+    return root->findChild<T*>(QString::fromLatin1(name));
+}
+
+struct GameWindows {
+    GameWindows();
+    ~GameWindows();
+
+    // Shows the main window as the game does at start-up, answering the
+    // information dialog with "OK".
+    void StartUp();
+
+    QTemporaryDir dataFolder;
+    FakePlatform platform;
+    Platform services = platform.AsPlatform();
+    Funky funky{services};
+    GameState state;
+    EditorField editor;
+    std::unique_ptr<TMainF> mainF;
+    std::unique_ptr<TInfoF> infoF;
+};
