@@ -1,0 +1,28 @@
+#pragma once
+// The field file: the field editor's field, one number per line (see
+// Code/NumberLines.h for the reading rules).
+//   EditorColumns, EditorRows, EditorMines, the running game's GameMode,
+//   then Value, Changed, Mine of every square, row after row.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "BenutzerFrm/EditorField.h"
+#include "Code/NumberLines.h"
+
+// "save" writes the editor's field to path, with gameMode (the running
+// game's GameMode, not EditorMode) on the mode line; "load" reads the file
+// and, when it is sound, replaces the editor's field, its mode line going
+// into EditorMode. Any letter case. Nothing is drawn. Failures raise
+// FileError and leave the field, and an existing file, as they were.
+void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::string& operation,
+                         const std::string& path);
+
+// Reads and checks a field file. Refused with a FileError: a width or
+// height outside 1..250, a mine count outside 0..squares (every square
+// mined is fine), a square value that is no cell code.
+EditorField ReadFieldFile(NumberLineReader& in);
+EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName);
+
+// The field file's bytes for the editor's field.
+std::string FieldFileText(const EditorField& field, std::int32_t gameMode);

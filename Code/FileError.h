@@ -1,0 +1,32 @@
+#pragma once
+// A failed save or load of a game or field file. Its message is German and
+// names the file, the line where that applies, and the cause; the windows
+// show it in the application's error box.
+#include <stdexcept>
+#include <string>
+
+class FileError : public std::runtime_error {
+public:
+    // A failure of the whole file: opening, reading, writing, replacing.
+    FileError(std::string path, const std::string& message)
+        : std::runtime_error(message), path_(std::move(path)) {}
+
+    // A failure at one line: "Fehler in „path“, Zeile 3: cause."
+    static FileError AtLine(const std::string& path, int line, const std::string& cause) {
+        FileError error(path, "Fehler in " + Quoted(path) + ", Zeile " + std::to_string(line) +
+                                  ": " + cause + ".");
+        error.line_ = line;
+        return error;
+    }
+
+    // A text set in the German quotes the messages use: „text“.
+    static std::string Quoted(const std::string& text) { return "\u201E" + text + "\u201C"; }
+
+    const std::string& Path() const { return path_; }
+    // The line the failure is about, counted from 1; 0 for the whole file.
+    int Line() const { return line_; }
+
+private:
+    std::string path_;
+    int line_ = 0;
+};

@@ -1,0 +1,63 @@
+#include "Code/SquareRecords.h"
+
+#include <algorithm>
+
+#include "Code/FileError.h"
+#include "Code/GameState.h"
+
+void CheckSide(const NumberLineReader& in, NumberLine side, const char* what) {
+    if (side.value < 1 || side.value > kMaxFieldSide)
+        in.Refuse(side.line, std::string(what) + " " + std::to_string(side.value) +
+                                 " liegt nicht zwischen 1 und " + std::to_string(kMaxFieldSide));
+}
+
+void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, int rows) {
+    const int squares = columns * rows;
+    if (mines.value < 0 || mines.value > squares)
+        in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) +
+                                  " liegt nicht zwischen 0 und " + std::to_string(squares));
+}
+
+CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {
+    CellGrid grid(columns, rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            const NumberLine value = in.Next();
+            const auto code = static_cast<std::int16_t>(static_cast<std::uint16_t>(value.value));
+            if (!IsCellCode(code)) {
+                std::string cause = "Feldwert " + std::to_string(code);
+                if (code != value.value) cause += " (in der Datei " + std::to_string(value.value) + ")";
+                cause += " ist keiner der Werte -127, -2, -1, 0 bis 8 und 127";
+                in.Refuse(value.line, cause);
+            }
+            in.Next();  // Changed: every loaded square counts as changed
+            const NumberLine mine = in.Next();
+            grid(c, r) = Cell{code, 1, static_cast<std::uint8_t>(mine.value)};
+        }
+    return grid;
+}
+
+void WriteSquareRecords(NumberLineWriter& out, const CellGrid& grid) {
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Columns(); ++c) {
+            const Cell& cell = grid(c, r);
+            out.Add(cell.Value);
+            out.Add(cell.Changed);
+            out.Add(cell.Mine);
+        }
+}
+
+std::size_t FileLines(int headerLines, int columns, int rows) {
+    return static_cast<std::size_t>(headerLines) +
+           3 * static_cast<std::size_t>(std::max(columns, 0)) *
+               static_cast<std::size_t>(std::max(rows, 0));
+}
+
+void CheckGridSize(const std::string& path, const CellGrid& grid, int columns, int rows) {
+    if (grid.Columns() == columns && grid.Rows() == rows) return;
+    throw FileError(path, "Die Datei " + FileError::Quoted(path) +
+                              " kann nicht geschrieben werden: das Feld hat " +
+                              std::to_string(grid.Columns()) + " x " +
+                              std::to_string(grid.Rows()) + " Felder, angegeben sind " +
+                              std::to_string(columns) + " x " + std::to_string(rows) + ".");
+}

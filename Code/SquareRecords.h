@@ -1,0 +1,30 @@
+#pragma once
+// The parts the game file and the field file share: the size lines of the
+// header with their checks, and the square records (Value, Changed, Mine),
+// row after row and within a row column after column.
+#include <string>
+
+#include "Code/Cell.h"
+#include "Code/NumberLines.h"
+
+// Refuses a width or height outside 1..250; what names the side in the
+// message ("Breite", "Höhe").
+void CheckSide(const NumberLineReader& in, NumberLine side, const char* what);
+
+// Refuses a mine count below 0 or above the number of squares.
+void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, int rows);
+
+// Reads columns x rows square records into a new grid. Value is taken as
+// its low 16 bits and must then be a cell code, Mine as its low 8 bits;
+// the Changed line is read but every square comes out with Changed 1.
+CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows);
+
+// Writes every playing square of the grid.
+void WriteSquareRecords(NumberLineWriter& out, const CellGrid& grid);
+
+// The number of lines a file with this header and field has.
+std::size_t FileLines(int headerLines, int columns, int rows);
+
+// A record whose stated size is not its grid's size is never written: that
+// would walk past the grid. Raises a FileError for path.
+void CheckGridSize(const std::string& path, const CellGrid& grid, int columns, int rows);

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "BenutzerFrm/FieldFile.h"
+#include "Code/FileError.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// Names each case of a table after its name field.
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& c) {
+    return c.param.name;
+}
+
+// The 2 x 1 field with its mine under column 2, drawn in the editor (which
+// clears Changed) and saved while no ascending game runs.
+const std::string kDrawnField =
+    "2\r\n1\r\n1\r\n0\r\n"
+    "-127\r\n0\r\n0\r\n"
+    "-127\r\n0\r\n1\r\n";
+
+EditorField DrawnField() {
+    EditorField f;
+    f.EditorColumns = 2;
+    f.EditorRows = 1;
+    f.EditorMines = 1;
+    f.EditorGrid.Resize(2, 1);
+    f.EditorGrid(1, 1) = Cell{CellCovered, 0, 0};
+    f.EditorGrid(2, 1) = Cell{CellCovered, 0, 1};
+    return f;
+}
+
+// The field as a load gives it back: every square changed.
+EditorField Loaded(EditorField f, std::int32_t mode) {
+    f.EditorMode = mode;
+    for (int r = 1; r <= f.EditorRows; ++r)
+        for (int c = 1; c <= f.EditorColumns; ++c) f.EditorGrid(c, r).Changed = 1;
+    return f;
+}
+
+::testing::AssertionResult SameField(const EditorField& a, const EditorField& b) {
+    if (a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&
+        a.EditorMines == b.EditorMines && a.EditorMode == b.EditorMode &&
+        a.EditorGrid == b.EditorGrid)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "fields differ: " << a.EditorColumns << " x " << a.EditorRows << ", "
+           << a.EditorMines << " mines, mode " << a.EditorMode << " against "
+           << b.EditorColumns << " x " << b.EditorRows << ", " << b.EditorMines
+           << " mines, mode " << b.EditorMode
+           << (a.EditorGrid == b.EditorGrid ? "" : ", squares differ");
+}
+
+// A field that no fixture here resembles.
+EditorField OtherField() {
+    EditorField f;
+    f.EditorColumns = 3;
+    f.EditorRows = 2;
+    f.EditorMines = 2;
+    f.EditorMode = 0;
+    f.EditorGrid.Resize(3, 2);
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 3; ++c) f.EditorGrid(c, r) = Cell{CellCovered, 0, 0};
+    f.EditorGrid(3, 1).Mine = 1;
+    f.EditorGrid(1, 2) = Cell{CellFlagged, 1, 1};
+    return f;
+}
+
+TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
+    TempFolder folder;
+    EditorField field = DrawnField();
+    field.EditorMode = 1;  // the mode line comes from the running game
+    TransferEditorField(field, 0, "save", folder.File("feld.dat"));
+    EXPECT_EQ(ReadBytes(folder.File("feld.dat")), kDrawnField);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
+}
+
+TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
+    TempFolder folder;
+    EditorField field = DrawnField();
+    TransferEditorField(field, 1, "SAVE", folder.File("feld.dat"));
+    EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
+    EXPECT_TRUE(SameField(field, DrawnField()));  // a save changes nothing
+
+    EditorField loaded = OtherField();
+    TransferEditorField(loaded, 0, "Load", folder.File("feld.dat"));
+    EXPECT_TRUE(SameField(loaded, Loaded(DrawnField(), 1)));
+}
+
+TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
+    TempFolder folder;
+    EditorField field = DrawnField();
+    const std::string missing = folder.File("weg/feld.dat");
+    try {
+        TransferEditorField(field, 0, "save", missing);
+        FAIL() << "saved into a missing folder";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Ordner von " + FileError::Quoted(missing) + " existiert nicht.");
+    }
+    EXPECT_TRUE(folder.Names().empty());
+
+    const std::string old = folder.File("feld.dat");
+    WriteBytes(old, kDrawnField);
+    field.EditorColumns = 7;  // disagrees with the grid: never written
+    EXPECT_THROW(TransferEditorField(field, 0, "save", old), FileError);
+    EXPECT_EQ(ReadBytes(old), kDrawnField);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
+}
+
+TEST(FieldFileLoad, RefusesAnUnknownOperation) {
+    TempFolder folder;
+    EditorField field = OtherField();
+    EXPECT_THROW(TransferEditorField(field, 0, "laden", folder.File("feld.dat")),
+                 std::invalid_argument);
+    EXPECT_TRUE(SameField(field, OtherField()));
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(FieldFileLoad, MissingFileChangesNothing) {
+    TempFolder folder;
+    const std::string path = folder.File("feld.dat");
+    EditorField field = OtherField();
+    try {
+        TransferEditorField(field, 0, "load", path);
+        FAIL() << "loaded a missing file";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei " + FileError::Quoted(path) + " wurde nicht gefunden.");
+    }
+    EXPECT_TRUE(SameField(field, OtherField()));
+}
+
+struct FieldCase {
+    const char* name;
+    std::string text;
+    EditorField expected;
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
+
+class FieldFileOddityTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
+    const FieldCase& c = GetParam();
+    TempFolder folder;
+    WriteBytes(folder.File("feld.dat"), c.text);
+    EditorField field = OtherField();
+    TransferEditorField(field, 0, "load", folder.File("feld.dat"));
+    EXPECT_TRUE(SameField(field, c.expected));
+}
+
+EditorField Opened(int columns, int rows, int mines, int mode) {
+    EditorField f;
+    f.EditorColumns = columns;
+    f.EditorRows = rows;
+    f.EditorMines = mines;
+    f.EditorMode = mode;
+    f.EditorGrid.Resize(columns, rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) f.EditorGrid(c, r) = Cell{0, 1, 0};
+    return f;
+}
+
+EditorField GameFileAsField() {
+    // Lines 5 to 10 of the game file become the two squares.
+    EditorField f = Opened(2, 1, 1, 1);
+    f.EditorGrid(2, 1) = Cell{1, 1, 1};
+    return f;
+}
+
+EditorField EveryMine() {
+    EditorField f = Loaded(DrawnField(), 0);
+    f.EditorMines = 2;
+    f.EditorGrid(1, 1).Mine = 1;
+    return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingRules, FieldFileOddityTest,
+    ::testing::Values(
+        FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), 0)},
+        FieldCase{"BlankLinesBlanksAndWords",
+                  "\r\n 2 breit\r\n\t1\r\n1\r\n\r\n0\r\n-127\r\n0\r\n0\r\n65409\r\n0\r\n257\r\n",
+                  Loaded(DrawnField(), 0)},
+        FieldCase{"EveryMineIsFine", "2\r\n1\r\n2\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n",
+                  EveryMine()},
+        FieldCase{"FileEndsAfterItsHeader", "3\r\n2\r\n0\r\n5\r\n", Opened(3, 2, 0, 5)},
+        // An ascending game's file opened in the editor: its mode line says 1.
+        FieldCase{"GameFileOfAnAscendingGame",
+                  "2\r\n1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n1\r\n-127\r\n1\r\n0\r\n-127\r\n1\r\n1\r\n",
+                  GameFileAsField()}),
+    CaseName<FieldCase>);
+
+struct FieldRefusal {
+    const char* name;
+    std::string text;
+    int line;
+    std::string cause;
+};
+
+void PrintTo(const FieldRefusal& c, std::ostream* out) { *out << c.name; }
+
+class FieldFileRefusalTest : public ::testing::TestWithParam<FieldRefusal> {};
+
+TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
+    const FieldRefusal& r = GetParam();
+    TempFolder folder;
+    const std::string path = folder.File("feld.dat");
+    WriteBytes(path, r.text);
+    EditorField field = OtherField();
+    try {
+        TransferEditorField(field, 0, "load", path);
+        FAIL() << "the file was taken";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +
+                                             std::to_string(r.line) + ": " + r.cause + ".");
+    }
+    EXPECT_TRUE(SameField(field, OtherField()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingRules, FieldFileRefusalTest,
+    ::testing::Values(
+        FieldRefusal{"EmptyFile", "", 1, "Breite 0 liegt nicht zwischen 1 und 250"},
+        FieldRefusal{"WidthAbove250", "251\r\n1\r\n0\r\n0\r\n", 1,
+                     "Breite 251 liegt nicht zwischen 1 und 250"},
+        FieldRefusal{"HeightOfThreeDigits", "2\r\n300\r\n0\r\n0\r\n", 2,
+                     "Höhe 300 liegt nicht zwischen 1 und 250"},
+        FieldRefusal{"MoreMinesThanSquares", "2\r\n1\r\n3\r\n0\r\n", 3,
+                     "Minenzahl 3 liegt nicht zwischen 0 und 2"},
+        FieldRefusal{"NegativeMineCount", "2\r\n1\r\n-1\r\n0\r\n", 3,
+                     "Minenzahl -1 liegt nicht zwischen 0 und 2"},
+        FieldRefusal{"ValueThatIsNoCellCode", "2\r\n1\r\n0\r\n0\r\n-127\r\n0\r\n0\r\n12\r\n", 8,
+                     "Feldwert 12 ist keiner der Werte -127, -2, -1, 0 bis 8 und 127"},
+        FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4,
+                     "ungültige Zahl „ja“"}),
+    CaseName<FieldRefusal>);
+
+}  // namespace
