@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "Code/BoardView.h"
+#include "Code/Field.h"
+#include "Code/StartUp.h"
+#include "tests/support/FakeBoardHost.h"
+
+namespace {
+
+struct InViewCase {
+    int horizontal, column, row;
+    bool inView;
+};
+
+TEST(IsSquareInView, FollowsTheScrolledView) {
+    TestGame t;
+    t.state.VisibleColumns = 15;
+    t.state.VisibleRows = 10;
+    for (const InViewCase c : {InViewCase{0, 1, 1, true}, InViewCase{0, 15, 10, true},
+                               InViewCase{0, 16, 10, false}, InViewCase{0, 15, 11, false},
+                               InViewCase{0, 0, 5, false}, InViewCase{0, -1, 5, false},
+                               InViewCase{5, 5, 1, false}, InViewCase{5, 6, 1, true},
+                               InViewCase{5, 20, 1, true}, InViewCase{5, 21, 1, false}}) {
+        t.board.horizontal = c.horizontal;
+        EXPECT_EQ(IsSquareInView(t.game, c.column, c.row), c.inView)
+            << "h " << c.horizontal << " (" << c.column << ", " << c.row << ")";
+    }
+}
+
+struct PauseCase {
+    int columns, rows, density, index;
+};
+
+TEST(UpdateViewport, PauseFollowsBoardShareAndDensity) {
+    // 1024 x 768 with 24-pixel squares: s = 1365.33...
+    for (const PauseCase c : {PauseCase{15, 10, 8, 2}, PauseCase{15, 10, 6, 2},
+                              PauseCase{15, 10, 30, 1}, PauseCase{42, 25, 2, 8}}) {
+        EXPECT_EQ(PauseIndex({1024, 768}, 24, c.columns, c.rows, c.density), c.index)
+            << c.columns << " x " << c.rows << " at " << c.density;
+    }
+    // A board larger than the screen keeps to the last pause.
+    EXPECT_EQ(PauseIndex({1024, 768}, 24, 200, 200, 2), 10);
+
+    TestGame t;
+    t.board.fixedBoard = true;
+    t.board.boardWidth = 15 * 24 + 10;
+    t.board.boardHeight = 10 * 24 + 9;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    UpdateViewport(t.game);
+    EXPECT_FLOAT_EQ(static_cast<float>(t.state.RevealPause), 0.045f);
+    t.state.Density = 30;
+    UpdateViewport(t.game);
+    EXPECT_FLOAT_EQ(static_cast<float>(t.state.RevealPause), 0.05f);
+}
+
+TEST(UpdateViewport, SmallFieldInALargeBoard) {
+    TestGame t;
+    t.board.fixedBoard = true;
+    t.board.boardWidth = 20 * 24 + 5;
+    t.board.boardHeight = 12 * 24;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    StartField(t.game, "alles");
+    EXPECT_EQ(t.state.VisibleColumns, 15);
+    EXPECT_EQ(t.state.VisibleRows, 10);
+    EXPECT_FALSE(t.board.horizontalEnabled);
+    EXPECT_FALSE(t.board.verticalEnabled);
+    EXPECT_EQ(t.board.horizontalMax, 0);
+    PaintBoard(t.game, 0, 0);
+    EXPECT_EQ(t.state.ViewColumns, 15);
+    EXPECT_EQ(t.state.ViewRows, 10);
+}
+
+TEST(UpdateViewport, TinyBoardShowsNothingAndKeepsThePause) {
+    TestGame t;
+    t.board.fixedBoard = true;
+    t.board.boardWidth = 23;
+    t.board.boardHeight = 300;
+    t.state.RevealPause = 0.03;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    StartField(t.game, "alles");
+    EXPECT_DOUBLE_EQ(t.state.RevealPause, 0.03);
+    EXPECT_EQ(t.state.VisibleColumns, 0);
+    EXPECT_FALSE(IsSquareInView(t.game, 1, 1));
+    t.board.repaints.clear();
+    PaintBoard(t.game, 0, 0);
+    EXPECT_TRUE(t.board.repaints.empty());
+}
+
+struct FitCase {
+    int columns, rows, width, height;
+};
+
+TEST(FitMainWindow, SizesTheWindowToTheField) {
+    for (const FitCase c : {FitCase{1, 1, 210, 210}, FitCase{15, 10, 396, 426},
+                            FitCase{2, 1, 210, 210}, FitCase{8, 3, 228, 258}}) {
+        TestGame t;
+        t.state.Columns = c.columns;
+        t.state.Rows = c.rows;
+        t.state.BonusState = 1;
+        t.board.horizontal = 3;
+        StartField(t.game, "alles");
+        EXPECT_EQ(t.board.window.width, c.width) << c.columns << " x " << c.rows;
+        EXPECT_EQ(t.board.window.height, c.height) << c.columns << " x " << c.rows;
+        EXPECT_EQ(t.board.horizontal, 0);
+        EXPECT_TRUE(t.board.bonusVisible);  // a generated field has its bonus
+        EXPECT_EQ(t.board.window.left, (1024 - c.width) / 2);
+        EXPECT_EQ(t.board.window.top, (768 - c.height) / 2);
+    }
+}
+
+TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
+    TestGame t;
+    t.board.window.maxWidth = 1024;
+    t.board.window.maxHeight = 768;
+    ChooseFieldSize(t.game, -100, -100, 10);
+    StartField(t.game, "alles");
+    EXPECT_TRUE(t.board.horizontalEnabled);
+    EXPECT_TRUE(t.board.verticalEnabled);
+    EXPECT_EQ(t.board.horizontalMax, 100 - t.state.VisibleColumns);
+    EXPECT_EQ(t.board.verticalMax, 100 - t.state.VisibleRows);
+    t.board.horizontal = t.board.horizontalMax;
+    t.board.vertical = t.board.verticalMax;
+    EXPECT_TRUE(IsSquareInView(t.game, 100, 100));
+    EXPECT_FALSE(IsSquareInView(t.game, 1, 1));
+}
+
+TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
+    TestGame t;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    StartField(t.game, "alles");
+    t.board.repaints.clear();
+
+    t.state.LastButton = RightButton;
+    PaintBoard(t.game, 3, 4);
+    EXPECT_EQ(t.board.repaints, (std::vector<FakeBoardHost::Repaint>{{3, 4, false}}));
+    EXPECT_TRUE(t.platform.waits.empty());
+
+    t.board.repaints.clear();
+    t.state.LastButton = LeftButton;
+    PaintBoard(t.game, 3, 4);
+    EXPECT_EQ(t.board.repaints,
+              (std::vector<FakeBoardHost::Repaint>{{3, 4, true}, {3, 4, false}}));
+    ASSERT_EQ(t.platform.waits.size(), 1u);
+    EXPECT_EQ(t.platform.waits[0], 45);  // 0.045 s for this view and density
+
+    t.board.repaints.clear();
+    PaintBoard(t.game, 16, 4);  // outside the view: nothing, no pause
+    EXPECT_TRUE(t.board.repaints.empty());
+    EXPECT_EQ(t.platform.waits.size(), 1u);
+}
+
+TEST(StartUpGame, BuildsTheFirstFieldAndGreets) {
+    struct Host : StartUpHost {
+        TestGame* t = nullptr;
+        bool windowSizedBeforeGreeting = false;
+        int greetings = 0;
+        bool saveHidden = false;
+        void ShowInformation() override {
+            ++greetings;
+            windowSizedBeforeGreeting = t->board.window.width == 388;
+        }
+        void HideSaveCommand() override { saveHidden = greetings == 1; }
+    } host;
+    TestGame t;
+    host.t = &t;
+    StartUpGame(t.game, host);
+    EXPECT_EQ(t.funky.Version, "1.00");
+    EXPECT_EQ(t.funky.ReleaseMode, 1);
+    EXPECT_EQ(t.state.Columns, 15);
+    EXPECT_EQ(t.state.Rows, 10);
+    EXPECT_EQ(t.state.MineCount, 12);
+    EXPECT_EQ(t.state.AbortReveal, 0);
+    EXPECT_EQ(t.state.GameMode, 0);
+    EXPECT_EQ(t.board.window.width, 388);
+    EXPECT_EQ(t.board.window.height, 418);
+    EXPECT_EQ(t.board.window.left, 314);
+    EXPECT_EQ(t.board.window.top, 171);
+    EXPECT_EQ(host.greetings, 1);
+    EXPECT_TRUE(host.windowSizedBeforeGreeting);
+    EXPECT_TRUE(host.saveHidden);
+}
+
+}  // namespace
