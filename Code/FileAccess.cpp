@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const char* const kNoPlainFile = "an dieser Stelle steht keine gewöhnliche Datei";
+
 fs::path PathFromUtf8(const std::string& path) {
     return fs::path(std::u8string(path.begin(), path.end()));
 }
@@ -97,8 +99,10 @@ std::string FailureCause(std::error_code code) {
 FileHandle OpenForReading(const std::string& path) {
     const fs::path file = PathFromUtf8(path);
     std::error_code ignored;
-    if (fs::is_directory(file, ignored))
-        throw CannotRead(path, "an dieser Stelle steht ein Ordner");
+    const fs::file_status status = fs::status(file, ignored);
+    if (fs::is_directory(status)) throw CannotRead(path, "an dieser Stelle steht ein Ordner");
+    // A device or a pipe might never end.
+    if (fs::exists(status) && !fs::is_regular_file(status)) throw CannotRead(path, kNoPlainFile);
     errno = 0;
     FileHandle handle(OpenFile(file, "rb"));
     if (handle) return handle;
@@ -123,6 +127,8 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     const fs::file_status old = fs::status(target, error);
     const bool replacing = fs::exists(old);
     if (fs::is_directory(old)) throw CannotWrite(path, "an dieser Stelle steht ein Ordner");
+    // Renaming over a device or a pipe would replace it by a plain file.
+    if (replacing && !fs::is_regular_file(old)) throw CannotWrite(path, kNoPlainFile);
     // Renaming would replace a read-only file; it stays as it is instead.
     if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
         throw CannotWrite(path, FailureCause(std::make_error_code(std::errc::permission_denied)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <map>
 #include <stdexcept>
 
@@ -8,6 +9,10 @@
 #include "Code/GameFile.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -206,6 +211,40 @@ TEST(GameFileSave, RefusesSizesThatDisagreeWithTheGrid) {
     EXPECT_THROW(TransferGame(t.game, "save", folder.File("Save.dat")), FileError);
     EXPECT_TRUE(folder.Names().empty());
 }
+
+#ifndef _WIN32
+// A write that fails half way (here the process may write no more than 100
+// bytes into a file, as on a full disk) leaves the old file and no
+// temporary file behind.
+TEST(GameFileSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder folder;
+    const std::string path = folder.File("Save.dat");
+    WriteBytes(path, kAscendingExample);
+    TestGame t;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    StartField(t.game, "alles");
+
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    std::string message;
+    try {
+        TransferGame(t.game, "save", path);
+    } catch (const FileError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(message, "Die Datei " + FileError::Quoted(path) +
+                           " kann nicht geschrieben werden: Datei zu groß.");
+    EXPECT_EQ(ReadBytes(path), kAscendingExample);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Save.dat"});
+}
+#endif
 
 // ---- Reading --------------------------------------------------------------
 
@@ -526,6 +565,28 @@ TEST(GameFileLoad, MissingFolderOrAFolderInPlaceOfTheFileChangesNothing) {
     }
     EXPECT_TRUE(SameGame(t.state, before));
 }
+
+#ifndef _WIN32
+// A device never ends (/dev/zero) or would be replaced by a plain file on a
+// save (/dev/null); both are refused.
+TEST(GameFileLoad, RefusesDevices) {
+    if (!std::filesystem::exists("/dev/zero") || !std::filesystem::exists("/dev/null"))
+        GTEST_SKIP() << "no /dev/zero or /dev/null here";
+    TestGame t;
+    SetGameInPlay(t);
+    const GameState before = t.state;
+    try {
+        TransferGame(t.game, "load", "/dev/zero");
+        FAIL() << "loaded a device";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Datei „/dev/zero“ kann nicht gelesen werden: an "
+                                         "dieser Stelle steht keine gewöhnliche Datei.");
+    }
+    EXPECT_TRUE(SameGame(t.state, before));
+    EXPECT_THROW(TransferGame(t.game, "save", "/dev/null"), FileError);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+#endif
 
 // The reader reads a file a block at a time; numbers that straddle two
 // blocks read whole, and the line count carries on.
