@@ -3,6 +3,7 @@
 // board with its scroll bars, the button "&Neu", the status bar and the
 // menu. Its handlers hand every piece of work to the game core.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "Code/BoardHost.h"
@@ -31,6 +32,16 @@ public:
     void SetInformation(QDialog* information) { information_ = information; }
 
     GameContext& Game() { return game_; }
+
+    // The enabled state of "Speichern". The item is hidden for the whole
+    // run, and a hidden menu item reports itself disabled, so the state the
+    // commands set is kept here.
+    bool Save1Enabled() const { return save1Enabled_; }
+    void SetSave1Enabled(bool enabled);
+
+    // How the game asks the application to end; tests count the requests
+    // instead of ending their own event loop.
+    void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
     // BoardHost
     int HorizontalPosition() const override;
@@ -91,6 +102,8 @@ private:
     QDialog* information_ = nullptr;
     bool shownOnce_ = false;
     bool leaving_ = false;
+    bool save1Enabled_ = true;
+    std::function<void()> quit_;
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -36,7 +36,7 @@ void TMainF::Steigend1Click() { StartAscendingGame(game_); }
 
 void TMainF::Zufall1Click() {
     RandomSizeGame(game_);
-    Save1->setEnabled(true);
+    SetSave1Enabled(true);
 }
 
 void TMainF::Benutzerdeffiniert1Click() {
@@ -54,14 +54,17 @@ void TMainF::ENDE1Click() {
     if (game_.funky.ReleaseMode > 0) ShowInformation();
     // The loop ends once control gets back to it; a reveal still pausing
     // runs to its end first.
-    QCoreApplication::quit();
+    if (quit_)
+        quit_();
+    else
+        QCoreApplication::quit();
 }
 
 void TMainF::Save1Click() { TransferGame(game_, "save", game_.funky.DataFolder + "Save.dat"); }
 
 void TMainF::Laden1Click() {
     TransferGame(game_, "load", game_.funky.DataFolder + "Save.dat");
-    if (game_.state.GameMode == 1) Save1->setEnabled(false);
+    if (game_.state.GameMode == 1) SetSave1Enabled(false);
 }
 
 void TMainF::Image1MouseUp(int button, int x, int y) { HandleBoardClick(game_, button, x, y); }
@@ -77,5 +80,13 @@ void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
 void TMainF::ScrollBar2Change() { PaintBoard(game_, 0, 0); }
 
 void TMainF::Image2Click() { game_.funky.platform.messages.ShowMessage(kBonusStillAvailable); }
+
+void TMainF::SetSave1Enabled(bool enabled) {
+    if (enabled == save1Enabled_) return;
+    save1Enabled_ = enabled;
+    Save1->setEnabled(enabled);
+    // A real change of a menu item, whether or not the hidden item shows it.
+    MainMenu1Change();
+}
 
 void TMainF::MainMenu1Change() { game_.state.AbortReveal = 1; }

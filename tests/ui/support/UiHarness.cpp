@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "BenutzerFrm/TBenutzerF.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 
@@ -48,6 +49,8 @@ GameWindows::GameWindows() {
     mainF = std::make_unique<TMainF>(state, funky);
     // The tests' files go to a folder of their own.
     funky.DataFolder = dataFolder.path().toStdString() + "/";
+    benutzerF = std::make_unique<TBenutzerF>(editor, mainF->Game(), mainF.get());
+    mainF->SetEditor(benutzerF.get());
     infoF = std::make_unique<TInfoF>(funky, mainF.get());
     mainF->SetInformation(infoF.get());
 }

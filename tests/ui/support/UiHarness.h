@@ -12,6 +12,7 @@
 #include "Code/GameState.h"
 #include "Funky/Funky.h"
 #include "Platform/Fake/FakePlatform.h"
+#include "Platform/Qt/QtPlatform.h"
 
 class TMainF;
 class TInfoF;
@@ -38,11 +39,15 @@ struct GameWindows {
     void StartUp();
 
     QTemporaryDir dataFolder;
+    // What the player sees and hears is recorded by the fake; time, waits
+    // and the screen are real, so a reveal pauses on the real event loop.
     FakePlatform platform;
-    Platform services = platform.AsPlatform();
+    QtPlatform qt;
+    Platform services{platform, platform, qt, qt, qt, platform};
     Funky funky{services};
     GameState state;
     EditorField editor;
     std::unique_ptr<TMainF> mainF;
     std::unique_ptr<TInfoF> infoF;
+    std::unique_ptr<TBenutzerF> benutzerF;
 };

@@ -1,0 +1,211 @@
+// The main window's commands and status, driven through its menu, its
+// buttons and its board.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "Code/Field.h"
+#include "Code/GameFile.h"
+#include "InfoFrm/TInfoF.h"
+#include "MainFrm/TMainF.h"
+#include "tests/ui/support/UiHarness.h"
+
+namespace {
+
+struct Started : GameWindows {
+    int quits = 0;
+    Started() {
+        mainF->SetQuit([this] { ++quits; });
+        StartUp();
+        platform.sounds.clear();
+    }
+    QAction* Item(const char* name) { return Find<QAction>(mainF.get(), name); }
+    QString Text(const char* name) { return Find<QLabel>(mainF.get(), name)->text(); }
+    void Tick() { mainF->Timer1Timer(); }
+    // A field as the editor or a load would hand it over.
+    void Field(int columns, int rows, int mines) {
+        state.Columns = columns;
+        state.Rows = rows;
+        state.MineCount = mines;
+        StartField(mainF->Game(), "alles");
+    }
+    std::vector<std::string> Sounds() {
+        std::vector<std::string> names;
+        for (const auto& s : platform.sounds) names.push_back(s.path.substr(funky.SoundFolder.size()));
+        return names;
+    }
+};
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void statusShowsCountersSizeAndTitle();
+    void ascendingGameStartsAtOneSquare();
+    void newFieldKeepsTheLevel();
+    void randomSizeAfterAscendingContinuesTheAscent();
+    void loadingAnAscendingGameDisablesSaving();
+    void loadingWithoutAFileReportsAndChangesNothing();
+    void bonusIconTellsOfTheBonus();
+    void leavingShowsTheDialogOnceAndEnds_data();
+    void leavingShowsTheDialogOnceAndEnds();
+    void newFieldDuringAPausedRevealStopsIt();
+};
+
+void CommandsTest::statusShowsCountersSizeAndTitle() {
+    Started w;
+    w.state.FlagCount = 14;  // 12 mines, 14 flags
+    w.Tick();
+    QCOMPARE(w.Text("Panel3"), QStringLiteral("-2"));
+    QCOMPARE(w.Text("Panel4"), QStringLiteral("12"));
+    w.Field(100, 100, 1000);
+    w.Tick();
+    QCOMPARE(w.Text("StatusPanel0"), QStringLiteral("100 x 100 = 10000"));
+    QCOMPARE(w.Text("Panel3"), QStringLiteral("1000"));
+}
+
+void CommandsTest::ascendingGameStartsAtOneSquare() {
+    Started w;
+    w.Item("Steigend1")->trigger();
+    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.Columns, 1);
+    QCOMPARE(w.state.Rows, 1);
+    QCOMPARE(w.state.MineCount, 0);
+    // Within half a second the status shows the first level.
+    QTRY_COMPARE_WITH_TIMEOUT(w.mainF->windowTitle(), QStringLiteral("Level: Schimpanse"), 1000);
+    QCOMPARE(w.Text("StatusPanel0"), QStringLiteral("1 x 1 = 1"));
+    QCOMPARE(w.Text("Panel3"), QStringLiteral("0"));
+    QCOMPARE(w.Text("Panel4"), QStringLiteral("0"));
+}
+
+void CommandsTest::newFieldKeepsTheLevel() {
+    Started w;
+    w.Item("Steigend1")->trigger();
+    w.Field(7, 5, 6);
+    w.state.BonusState = 1;
+    w.state.Solved = 1;
+    w.mainF->SetBonusIconVisible(false);
+    const CellGrid before = w.state.Grid;
+    Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
+    QCOMPARE(w.state.Columns, 7);
+    QCOMPARE(w.state.Rows, 5);
+    QCOMPARE(w.state.MineCount, 6);
+    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.Solved, std::uint8_t(0));
+    QCOMPARE(w.state.BonusState, 0);
+    QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
+    QCOMPARE(w.state.LevelTitle, std::string("Level: Schimpanse"));
+    QCOMPARE(w.Sounds(), std::vector<std::string>{"treffer.wav"});
+    int mines = 0;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 7; ++c) {
+            QCOMPARE(w.state.Grid(c, r).Value, CellCovered);
+            mines += w.state.Grid(c, r).Mine;
+        }
+    QCOMPARE(mines, 6);
+    Q_UNUSED(before);
+}
+
+void CommandsTest::randomSizeAfterAscendingContinuesTheAscent() {
+    Started w;
+    w.Item("Steigend1")->trigger();
+    w.Item("Zufall1")->trigger();
+    QCOMPARE(w.state.GameMode, 1);
+    QVERIFY(w.state.Columns >= 1 && w.state.Columns <= 100);
+    QVERIFY(w.state.Density >= 2 && w.state.Density <= 30);
+    QVERIFY(w.mainF->Save1Enabled());
+    QVERIFY(!w.Item("Save1")->isVisible());
+}
+
+void CommandsTest::loadingAnAscendingGameDisablesSaving() {
+    Started w;
+    // An ascending game saved at its second level.
+    w.Item("Steigend1")->trigger();
+    w.Field(2, 1, 1);
+    TransferGame(w.mainF->Game(), "save", w.funky.DataFolder + "Save.dat");
+    w.Item("Zufall1")->trigger();
+    w.state.GameMode = 0;
+    w.state.LevelTitle = "Profi";
+    w.state.AbortReveal = 0;
+
+    w.Item("Laden1")->trigger();
+    QVERIFY(w.platform.errors.empty());
+    QCOMPARE(w.state.Columns, 2);
+    QCOMPARE(w.state.GameMode, 1);
+    QVERIFY(!w.mainF->Save1Enabled());
+    QCOMPARE(int(w.state.AbortReveal), 1);
+    w.Tick();
+    QCOMPARE(w.mainF->windowTitle(), QStringLiteral("Profi"));  // not in the file
+
+    w.Item("Zufall1")->trigger();
+    QVERIFY(w.mainF->Save1Enabled());
+}
+
+void CommandsTest::loadingWithoutAFileReportsAndChangesNothing() {
+    Started w;
+    w.Item("Zufall1")->trigger();
+    const int columns = w.state.Columns;
+    w.Item("Laden1")->trigger();
+    QCOMPARE(w.platform.errors.size(), size_t(1));
+    QVERIFY(QString::fromStdString(w.platform.errors[0]).contains(QStringLiteral("Save.dat")));
+    QCOMPARE(w.state.Columns, columns);
+    QVERIFY(w.mainF->Save1Enabled());
+}
+
+void CommandsTest::bonusIconTellsOfTheBonus() {
+    Started w;
+    const CellGrid before = w.state.Grid;
+    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::LeftButton);
+    QCOMPARE(w.platform.messages, std::vector<std::string>{"Du hast einen Minenbonus noch gut !"});
+    QCOMPARE(w.state.BonusState, 0);
+    QVERIFY(w.state.Grid == before);
+}
+
+void CommandsTest::leavingShowsTheDialogOnceAndEnds_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("ENDE") << true;
+    QTest::newRow("close box") << false;
+}
+
+void CommandsTest::leavingShowsTheDialogOnceAndEnds() {
+    QFETCH(bool, byMenu);
+    Started w;
+    int greetings = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        ++greetings;
+        QCOMPARE(modal, static_cast<QWidget*>(w.infoF.get()));
+        QCOMPARE(w.quits, 0);  // the end comes after the dialog
+        Find<QPushButton>(modal, "BitBtn1")->click();
+    });
+    if (byMenu)
+        w.Item("ENDE1")->trigger();
+    else
+        w.mainF->close();
+    QCOMPARE(greetings, 1);
+    QCOMPARE(w.quits, 1);
+    // Closing the window after "ENDE" does not greet again.
+    if (byMenu) w.mainF->close();
+    QCOMPARE(w.quits, 1);
+}
+
+void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
+    Started w;
+    w.Field(15, 10, 0);  // no mines: one click opens the whole field
+    w.state.RevealPause = 0.02;
+    bool pressed = false;
+    QTimer::singleShot(60, [&] {
+        pressed = true;
+        Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
+    });
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(5 * 24 + 3, 4 * 24 + 3));
+    QVERIFY(pressed);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 15; ++c) QCOMPARE(w.state.Grid(c, r).Value, CellCovered);
+    QVERIFY(w.platform.messages.empty());  // the click ended without an outcome
+}
+
+QTEST_MAIN(CommandsTest)
+#include "CommandsTest.moc"
