@@ -273,6 +273,19 @@ TEST(StopRequest, EndsWithTheClick) {
     EXPECT_EQ(t.platform.messages, Texts{kWrongFlags});
 }
 
+// A right click during the pause of a left click's flood runs whole inside
+// it; the left click then goes on with the counters as they are.
+TEST(NestedClick, RunsWholeInsideTheFirst) {
+    MoveGame t({"...", "...", "..*"});
+    t.platform.duringWaits.push_back([&t] { t.Click(RightButton, 3, 3); });
+    t.Click(LeftButton, 1, 1);
+    EXPECT_EQ(FieldPicture(t.state), (Texts{"000", "011", "01X"}));
+    EXPECT_EQ(t.Cues(), (Texts{"highlite", "highlite", "Hinweis", "Hinweis"}));
+    EXPECT_EQ(t.platform.messages, (Texts{kSolved, kSolved}));
+    // The rest of the flood paints without pauses.
+    EXPECT_EQ(t.platform.waits.size(), 1u);
+}
+
 // ---------------------------------------------------------------------------
 // Mapping the release to a square
 

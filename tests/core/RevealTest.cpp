@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@ struct OrderCase {
     int result;
     std::vector<Square> opened;         // in the order they are painted
     std::vector<std::string> after;     // the whole field afterwards
+    friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RevealOrder : public ::testing::TestWithParam<OrderCase> {};
@@ -221,6 +223,7 @@ TEST(RevealStop, SetAbortAtEntryChangesAndPaintsNothing) {
 struct StopCase {
     int pausesBefore;  // pauses that pass before the stop arrives
     std::vector<std::string> after;
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.pausesBefore; }
 };
 
 class RevealStopDuringPause : public ::testing::TestWithParam<StopCase> {};
@@ -266,6 +269,7 @@ struct NewFieldCase {
     const char* name;
     bool clearAbort;
     bool nestedReveal;
+    friend void PrintTo(const NewFieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RevealNewField : public ::testing::TestWithParam<NewFieldCase> {};
