@@ -1,21 +1,229 @@
 #include "InfoFrm/TInfoF.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "Funky/Funky.h"
+#include "Platform/Qt/Artwork.h"
+#include "Platform/Qt/Guard.h"
+#include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/QtWindowGeometry.h"
+
+namespace {
+
+constexpr int kClientWidth = 306;
+constexpr int kClientHeight = 313;
+const QColor kBlue(0, 0, 255);
+const QColor kAqua(0, 255, 255);
+
+// Our style draws a button's picture 4 pixels before its caption; the
+// "OK" picture brings 6 transparent pixels of its own, making 10.
+constexpr int kStyleIconSpacing = 4;
+constexpr int kOkIconSpacing = 10;
+
+QFont Font(const QString& family, QFont::StyleHint hint, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont SansFont(int pixels, bool bold, bool italic) {
+    return Font(QStringLiteral("MS Sans Serif"), QFont::SansSerif, pixels, bold, italic);
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(pixmap);
+    label->setGeometry(x, y, 32, 32);
+    return label;
+}
+
+QPixmap OkPicture(qreal dpr) {
+    const QPixmap mine = Artwork::SmallMineIcon(dpr);
+    const int padding = kOkIconSpacing - kStyleIconSpacing;
+    QPixmap padded(qRound((24 + padding) * dpr), qRound(24 * dpr));
+    padded.setDevicePixelRatio(dpr);
+    padded.fill(Qt::transparent);
+    QPainter painter(&padded);
+    painter.drawPixmap(0, 0, mine);
+    return padded;
+}
+
+QString MemoText() {
+    return QStringLiteral(
+        "Trabolin\n"
+        "\n"
+        "Das Spiel ist kostenlos. Es darf frei kopiert und weitergegeben "
+        "werden, solange auf den Hinweis der Entwickler verwiesen wird.\n"
+        "\n"
+        "Das Trabolin-Projekt\n"
+        "Fehler und Wünsche bitte als Issue im Projekt melden.");
+}
+
+}  // namespace
 
 TInfoF::TInfoF(Funky& funky, QWidget* parent) : QDialog(parent), funky_(funky) {
     setObjectName(QStringLiteral("InfoF"));
+    // A title bar with its caption only: no system menu, no close,
+    // minimise or maximise button. The one way out is "OK".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Trabollin"));
-    auto* layout = new QVBoxLayout(this);
-    auto* name = new QLabel(QStringLiteral("Trabolin"), this);
-    name->setObjectName(QStringLiteral("Panel1"));
-    layout->addWidget(name);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok);
+    setFont(SansFont(11, false, false));
+    SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    setFixedSize(kClientWidth, kClientHeight);
+    BuildLayout();
+}
+
+template <typename Handler>
+void TInfoF::Run(Handler&& handler) {
+    Guarded(funky_.platform.messages, std::forward<Handler>(handler));
+}
+
+void TInfoF::BuildLayout() {
+    const qreal dpr = devicePixelRatioF();
+
+    Label1 = TextLabel(this, "Label1", QStringLiteral("Willkommen zu"), 46, 4);
+
+    Panel1 = new QLabel(QStringLiteral("Trabolin"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFont(Font(QStringLiteral("Arial"), QFont::SansSerif, 27, true, true));
+    SetColour(Panel1, QPalette::WindowText, kBlue);
+    Panel1->setGeometry(45, 19, 217, 30);
+
+    Label2 = TextLabel(this, "Label2", QStringLiteral("V 0.00"), 47, 50);
+    Label3 = TextLabel(this, "Label3", QStringLiteral("© Die Trabolin-Entwickler"), 129, 49);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(MemoText());
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setReadOnly(true);
+    // Read-only, but the player can still move through the text and
+    // select it; Tab goes on to the next control, Enter stays here.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(this);
+    SetColour(Memo1, QPalette::Base, kAqua);
+    Memo1->setGeometry(48, 73, 211, 144);
+
+    Image1 = PictureLabel(this, "Image1", Artwork::InfoMineIcon(dpr), 267, 76);
+    Image2 = PictureLabel(this, "Image2", Artwork::InfoFlagIcon(dpr), 6, 205);
+
+    BitBtn2 = new QPushButton(QStringLiteral("Beschreibung"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setFont(SansFont(13, true, true));
+    BitBtn2->setIcon(QIcon(Artwork::BookIcon(dpr)));
+    BitBtn2->setIconSize(QSize(32, 32));
+    BitBtn2->setGeometry(3, 264, 148, 46);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
+
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setFont(SansFont(19, true, false));
+    SetColour(BitBtn1, QPalette::ButtonText, kBlue);
+    BitBtn1->setIcon(QIcon(OkPicture(dpr)));
+    BitBtn1->setIconSize(QSize(24 + kOkIconSpacing - kStyleIconSpacing, 24));
+    BitBtn1->setGeometry(183, 264, 118, 46);
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });
+
+    // "OK" -> text box -> "Beschreibung" -> "OK"; labels, the name panel
+    // and the pictures take no focus. "OK" has it when the dialog opens.
+    setTabOrder(BitBtn1, Memo1);
+    setTabOrder(Memo1, BitBtn2);
+    BitBtn1->setFocus();
+}
+
+// ---- Showing ------------------------------------------------------------
+
+bool TInfoF::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Run([this] { FormActivate(); });
+    return QDialog::event(event);
+}
+
+void TInfoF::showEvent(QShowEvent* event) {
+    // Before the dialog is put on screen: centred the first time, left
+    // where it was afterwards. The window system does not always report
+    // the activation of a dialog that opens, so its handler runs here as
+    // well; it only writes the same text again.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    Run([this] { FormActivate(); });
+    QDialog::showEvent(event);
+}
+
+void TInfoF::PlaceOnScreen() {
+    QtWindowGeometry window(*this);
+    CentreWindow(funky_, nullptr, window, 0, 0);
+    move(std::max(x(), 0), std::max(y(), 0));
+}
+
+// The dialog has no close box and no cancel button: Escape leaves it
+// open, so "OK" is the way out.
+void TInfoF::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The text box keeps Enter for itself instead of passing it on to "OK".
+bool TInfoF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Handlers -----------------------------------------------------------
+
+void TInfoF::FormActivate() {
+    Label2->setText(QStringLiteral("V ") + QString::fromStdString(funky_.Version));
+    Label2->adjustSize();
+}
+
+void TInfoF::BitBtn1Click() {
+    // The dialog stays on screen until the sound has ended.
+    PlayCue(funky_, "Einschlag", 1);
+    Label1->hide();
+    accept();
+}
+
+void TInfoF::BitBtn2Click() {
+    // What the desktop does with the document is its own business; a
+    // missing one is not reported, and the dialog stays open.
+    funky_.platform.shell.Open(funky_.DataFolder + "Beschreibung.doc");
 }

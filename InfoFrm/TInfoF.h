@@ -1,15 +1,47 @@
 #pragma once
+// The information dialog: greets the player at start-up, shows the
+// program's name and version with our notice, opens the description
+// document, and is shown once more at the end. It is created once and
+// only hidden and shown again, so the hidden greeting stays hidden.
 #include <QDialog>
 
 struct Funky;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
-// The information dialog: greets the player at start-up, shows the
-// program's name and version, and is shown once more at the end.
 class TInfoF : public QDialog {
     Q_OBJECT
 public:
     TInfoF(Funky& funky, QWidget* parent = nullptr);
 
+    // Handlers, named after component and event.
+    void FormActivate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void BuildLayout();
+    void PlaceOnScreen();
+    template <typename Handler>
+    void Run(Handler&& handler);
+
     Funky& funky_;
+    bool placed_ = false;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
 };

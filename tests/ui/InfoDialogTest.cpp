@@ -1,0 +1,468 @@
+// The information dialog: its layout, the version line, the greeting that
+// the first "OK" hides for good, the cue of "OK", the description document,
+// the keyboard, and its place at start-up before the main window.
+#include <QtTest>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "Funky/Funky.h"
+#include "InfoFrm/TInfoF.h"
+#include "MainFrm/TMainF.h"
+#include "Platform/Fake/FakePlatform.h"
+#include "tests/ui/support/UiHarness.h"
+
+namespace {
+
+// The result of a modal showing that the answering action left open.
+constexpr int kLeftOpen = 99;
+
+// Plays through the fake platform, first telling the test what the
+// dialog looked like at that moment.
+class WatchedSound : public Sound {
+public:
+    explicit WatchedSound(FakePlatform& fake) : fake_(fake) {}
+    std::function<void()> beforePlay;
+    void Play(const std::string& path, bool wait) override {
+        if (beforePlay) beforePlay();
+        fake_.Play(path, wait);
+    }
+
+private:
+    FakePlatform& fake_;
+};
+
+// The dialog on its own over a fake platform.
+struct InfoDialog {
+    InfoDialog() {
+        funky.Version = "1.00";
+        funky.SoundFolder = "/sounds/";
+        funky.DataFolder = dataFolder.path().toStdString() + "/";
+    }
+
+    QWidget* Child(const char* name) const { return Find<QWidget>(&dialog, name); }
+    QLabel* Label(const char* name) const { return Find<QLabel>(&dialog, name); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(&dialog, name); }
+
+    // Shows the dialog modally and runs the action while it is open; the
+    // result is kLeftOpen when the action did not close it.
+    int ExecAnswered(std::function<void()> action) {
+        AnswerNextModal([this, action](QWidget*) {
+            action();
+            if (dialog.isVisible()) dialog.done(kLeftOpen);
+        });
+        return dialog.exec();
+    }
+
+    void ShowModeless() {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    QTemporaryDir dataFolder;
+    FakePlatform platform;
+    WatchedSound sound{platform};
+    Platform services{platform, sound, platform, platform, platform, platform};
+    Funky funky{services};
+    TInfoF dialog{funky};
+};
+
+}  // namespace
+
+class InfoDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void components_data();
+    void components();
+    void fonts_data();
+    void fonts();
+    void settings();
+    void versionLine();
+    void okPlaysCueToItsEndThenHidesGreeting();
+    void greetingStaysHiddenOnLaterShowings();
+    void otherWaysOutKeepGreetingAndPlayNothing();
+    void description_data();
+    void description();
+    void enterKey_data();
+    void enterKey();
+    void tabOrder();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void startUpShowsDialogBeforeMainWindow();
+};
+
+void InfoDialogTest::window() {
+    InfoDialog info;
+    QCOMPARE(info.dialog.windowTitle(), QStringLiteral("Trabollin"));
+    QCOMPARE(info.dialog.size(), QSize(306, 313));
+    QCOMPARE(info.dialog.minimumSize(), QSize(306, 313));
+    QCOMPARE(info.dialog.maximumSize(), QSize(306, 313));
+    const Qt::WindowFlags flags = info.dialog.windowFlags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowContextHelpButtonHint})
+        QVERIFY(!flags.testFlag(button));
+    QVERIFY(info.dialog.isHidden());
+}
+
+void InfoDialogTest::components_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");  // width and height 0: sized to its text
+    QTest::newRow("Label1") << "Label1" << QRect(46, 4, 0, 0);
+    QTest::newRow("Panel1") << "Panel1" << QRect(45, 19, 217, 30);
+    QTest::newRow("Label2") << "Label2" << QRect(47, 50, 0, 0);
+    QTest::newRow("Label3") << "Label3" << QRect(129, 49, 0, 0);
+    QTest::newRow("Memo1") << "Memo1" << QRect(48, 73, 211, 144);
+    QTest::newRow("Image1") << "Image1" << QRect(267, 76, 32, 32);
+    QTest::newRow("Image2") << "Image2" << QRect(6, 205, 32, 32);
+    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(3, 264, 148, 46);
+    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(183, 264, 118, 46);
+}
+
+void InfoDialogTest::components() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    InfoDialog info;
+    info.ShowModeless();
+    QWidget* widget = info.Child(name.toLatin1().constData());
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->parentWidget(), &info.dialog);
+    QCOMPARE(widget->pos(), place.topLeft());
+    if (place.width() > 0) {
+        QCOMPARE(widget->size(), place.size());
+    } else {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QVERIFY(label != nullptr);
+        QVERIFY(widget->width() >= label->sizeHint().width());
+    }
+    // Everything lies inside the client area.
+    QVERIFY(QRect(0, 0, 306, 313).contains(widget->geometry()));
+}
+
+void InfoDialogTest::fonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");  // of the text
+    const QColor black(0, 0, 0), blue(0, 0, 255);
+    QTest::newRow("Label1") << "Label1" << "MS Sans Serif" << 11 << false << false << black;
+    QTest::newRow("Panel1") << "Panel1" << "Arial" << 27 << true << true << blue;
+    QTest::newRow("Label2") << "Label2" << "MS Sans Serif" << 11 << false << false << black;
+    QTest::newRow("Memo1") << "Memo1" << "MS Sans Serif" << 11 << false << false << black;
+    QTest::newRow("BitBtn2") << "BitBtn2" << "MS Sans Serif" << 13 << true << true << black;
+    QTest::newRow("BitBtn1") << "BitBtn1" << "MS Sans Serif" << 19 << true << false << blue;
+}
+
+void InfoDialogTest::fonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QColor, colour);
+    InfoDialog info;
+    QWidget* widget = info.Child(name.toLatin1().constData());
+    QVERIFY(widget != nullptr);
+    const QFont font = widget->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    const QPalette::ColorRole role =
+        qobject_cast<QPushButton*>(widget) != nullptr ? QPalette::ButtonText
+        : qobject_cast<QPlainTextEdit*>(widget) != nullptr ? QPalette::Text
+                                                            : QPalette::WindowText;
+    QCOMPARE(widget->palette().color(role), colour);
+}
+
+void InfoDialogTest::settings() {
+    InfoDialog info;
+    QCOMPARE(info.Label("Label1")->text(), QStringLiteral("Willkommen zu"));
+    QCOMPARE(info.Label("Panel1")->text(), QStringLiteral("Trabolin"));
+    QCOMPARE(info.Button("BitBtn2")->text(), QStringLiteral("Beschreibung"));
+    QCOMPARE(info.Button("BitBtn1")->text(), QStringLiteral("OK"));
+
+    // The maker's notice is one line; the text box names the program and
+    // says it is free to copy and pass on.
+    const QString notice = info.Label("Label3")->text();
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(!notice.contains(QLatin1Char('\n')));
+    auto* memo = Find<QPlainTextEdit>(&info.dialog, "Memo1");
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Trabolin")));
+    QVERIFY(memo->toPlainText().contains(QStringLiteral("kopiert")));
+    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
+
+    // Only "OK" is the default button; the name panel takes no focus.
+    QVERIFY(info.Button("BitBtn1")->isDefault());
+    QVERIFY(!info.Button("BitBtn2")->isDefault());
+    QCOMPARE(info.Child("Panel1")->focusPolicy(), Qt::NoFocus);
+
+    // The pictures and the buttons' pictures are there, at their sizes.
+    for (const char* name : {"Image1", "Image2"}) {
+        const QPixmap picture = info.Label(name)->pixmap();
+        QVERIFY2(!picture.isNull(), name);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+    }
+    QVERIFY(!info.Button("BitBtn2")->icon().isNull());
+    QCOMPARE(info.Button("BitBtn2")->iconSize(), QSize(32, 32));
+    QVERIFY(!info.Button("BitBtn1")->icon().isNull());
+    QCOMPARE(info.Button("BitBtn1")->iconSize().height(), 24);
+}
+
+void InfoDialogTest::versionLine() {
+    InfoDialog info;
+    QLabel* version = info.Label("Label2");
+    QCOMPARE(version->text(), QStringLiteral("V 0.00"));
+
+    info.ShowModeless();
+    QCOMPARE(version->text(), QStringLiteral("V 1.00"));
+
+    // Every activation writes the line again from Version.
+    info.funky.Version = "2.50";
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&info.dialog, &activate);
+    QCOMPARE(version->text(), QStringLiteral("V 2.50"));
+    QVERIFY(version->width() >= version->sizeHint().width());
+}
+
+void InfoDialogTest::okPlaysCueToItsEndThenHidesGreeting() {
+    InfoDialog info;
+    bool openWhilePlaying = false;
+    bool greetingWhilePlaying = false;
+    info.sound.beforePlay = [&] {
+        openWhilePlaying = info.dialog.isVisible();
+        greetingWhilePlaying = !info.Label("Label1")->isHidden();
+    };
+
+    const int result = info.ExecAnswered([&] { info.Button("BitBtn1")->click(); });
+
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(info.platform.sounds.size(), size_t(1));
+    QCOMPARE(info.platform.sounds[0].path, std::string("/sounds/Einschlag.wav"));
+    QVERIFY(info.platform.sounds[0].wait);
+    QVERIFY(openWhilePlaying);
+    QVERIFY(greetingWhilePlaying);
+    QVERIFY(info.Label("Label1")->isHidden());
+    QVERIFY(info.platform.messages.empty());
+    QVERIFY(info.dialog.isHidden());
+}
+
+void InfoDialogTest::greetingStaysHiddenOnLaterShowings() {
+    InfoDialog info;
+    bool greetedFirst = false;
+    QCOMPARE(info.ExecAnswered([&] {
+        greetedFirst = info.Label("Label1")->isVisible();
+        info.Button("BitBtn1")->click();
+    }),
+             int(QDialog::Accepted));
+    QVERIFY(greetedFirst);
+
+    for (int showing = 2; showing <= 3; ++showing) {
+        bool greeted = true;
+        bool named = false;
+        QCOMPARE(info.ExecAnswered([&] {
+            greeted = info.Label("Label1")->isVisible();
+            named = info.Label("Panel1")->isVisible();
+            info.Button("BitBtn1")->click();
+        }),
+                 int(QDialog::Accepted));
+        QVERIFY2(!greeted, qPrintable(QStringLiteral("showing %1").arg(showing)));
+        QVERIFY(named);
+    }
+    QCOMPARE(info.platform.sounds.size(), size_t(3));
+}
+
+void InfoDialogTest::otherWaysOutKeepGreetingAndPlayNothing() {
+    InfoDialog info;
+
+    // Escape does nothing: the dialog has no close box and no cancel button.
+    bool openAfterEscape = false;
+    QCOMPARE(info.ExecAnswered([&] {
+        QTest::keyClick(&info.dialog, Qt::Key_Escape);
+        openAfterEscape = info.dialog.isVisible();
+        // Closed by the window system (as by Alt+F4).
+        info.dialog.close();
+    }),
+             int(QDialog::Rejected));
+    QVERIFY(openAfterEscape);
+    QVERIFY(info.platform.sounds.empty());
+    QVERIFY(!info.Label("Label1")->isHidden());
+
+    // The next showing still greets the player.
+    bool greeted = false;
+    info.ExecAnswered([&] {
+        greeted = info.Label("Label1")->isVisible();
+        info.Button("BitBtn1")->click();
+    });
+    QVERIFY(greeted);
+}
+
+void InfoDialogTest::description_data() {
+    QTest::addColumn<bool>("documentThere");
+    QTest::newRow("with the document") << true;
+    QTest::newRow("without the document") << false;
+}
+
+void InfoDialogTest::description() {
+    QFETCH(bool, documentThere);
+    InfoDialog info;
+    const std::string document = info.funky.DataFolder + "Beschreibung.doc";
+    if (documentThere) {
+        QFile file(QString::fromStdString(document));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 Trabolin}");
+    }
+    info.ShowModeless();
+
+    info.Button("BitBtn2")->click();
+
+    QCOMPARE(info.platform.opened, std::vector<std::string>{document});
+    QVERIFY(info.dialog.isVisible());
+    QVERIFY(info.platform.messages.empty());
+    QVERIFY(info.platform.errors.empty());
+    QVERIFY(info.platform.sounds.empty());
+    QVERIFY(!info.Label("Label1")->isHidden());
+}
+
+void InfoDialogTest::enterKey_data() {
+    QTest::addColumn<QString>("focus");  // the widget that takes the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");  // of the modal showing
+    QTest::addColumn<int>("documentsOpened");
+    const int closed = QDialog::Accepted;
+    QTest::newRow("OK, Return") << "BitBtn1" << int(Qt::Key_Return) << closed << 0;
+    QTest::newRow("OK, keypad Enter") << "BitBtn1" << int(Qt::Key_Enter) << closed << 0;
+    QTest::newRow("the dialog itself") << "InfoF" << int(Qt::Key_Return) << closed << 0;
+    QTest::newRow("Beschreibung") << "BitBtn2" << int(Qt::Key_Return) << kLeftOpen << 1;
+    QTest::newRow("text box, Return") << "Memo1" << int(Qt::Key_Return) << kLeftOpen << 0;
+    QTest::newRow("text box, keypad Enter") << "Memo1" << int(Qt::Key_Enter) << kLeftOpen << 0;
+}
+
+void InfoDialogTest::enterKey() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QFETCH(int, documentsOpened);
+    InfoDialog info;
+    QWidget* target = focus == QStringLiteral("InfoF")
+                          ? static_cast<QWidget*>(&info.dialog)
+                          : info.Child(focus.toLatin1().constData());
+    QVERIFY(target != nullptr);
+
+    const int shown = info.ExecAnswered([&] {
+        target->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(target, Qt::Key(key));
+    });
+
+    QCOMPARE(shown, result);
+    QCOMPARE(int(info.platform.opened.size()), documentsOpened);
+    const bool okPressed = result == QDialog::Accepted;
+    QCOMPARE(info.platform.sounds.size(), size_t(okPressed ? 1 : 0));
+    QCOMPARE(info.Label("Label1")->isHidden(), okPressed);
+}
+
+void InfoDialogTest::tabOrder() {
+    InfoDialog info;
+    info.ShowModeless();
+    QCOMPARE(info.dialog.focusWidget(), info.Child("BitBtn1"));
+
+    const QStringList forward{"Memo1", "BitBtn2", "BitBtn1", "Memo1"};
+    for (const QString& next : forward) {
+        QTest::keyClick(info.dialog.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(info.dialog.focusWidget()->objectName(), next);
+    }
+    const QStringList backward{"BitBtn1", "BitBtn2", "Memo1"};
+    for (const QString& next : backward) {
+        QTest::keyClick(info.dialog.focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(info.dialog.focusWidget()->objectName(), next);
+    }
+}
+
+void InfoDialogTest::placeOnScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("place");
+    // The outer window is 314 x 344: the client area and our frame.
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(355, 212);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QPoint(243, 128);
+    QTest::newRow("smaller than the dialog") << QSize(300, 200) << QPoint(0, 0);
+}
+
+void InfoDialogTest::placeOnScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, place);
+    InfoDialog info;
+    info.platform.screenSize = {screen.width(), screen.height()};
+
+    QPoint first;
+    info.ExecAnswered([&] {
+        first = info.dialog.pos();
+        info.dialog.move(20, 30);  // the player drags it away
+        info.Button("BitBtn1")->click();
+    });
+    QCOMPARE(first, place);
+
+    QPoint second;
+    info.ExecAnswered([&] {
+        second = info.dialog.pos();
+        info.Button("BitBtn1")->click();
+    });
+    QCOMPARE(second, QPoint(20, 30));
+}
+
+void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
+    GameWindows windows;
+    QWidget* modalSeen = nullptr;
+    bool mainOnScreen = true;
+    bool greeted = false;
+    QString name, version;
+    AnswerNextModal([&](QWidget* modal) {
+        modalSeen = modal;
+        const QWindow* mainWindow = windows.mainF->windowHandle();
+        mainOnScreen = mainWindow != nullptr && mainWindow->isExposed();
+        greeted = Find<QLabel>(modal, "Label1")->isVisible();
+        name = Find<QLabel>(modal, "Panel1")->text();
+        version = Find<QLabel>(modal, "Label2")->text();
+        Find<QPushButton>(modal, "BitBtn1")->click();
+    });
+    windows.mainF->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.mainF.get()));
+
+    QCOMPARE(modalSeen, static_cast<QWidget*>(windows.infoF.get()));
+    QVERIFY(!mainOnScreen);
+    QVERIFY(greeted);
+    QCOMPARE(name, QStringLiteral("Trabolin"));
+    QCOMPARE(version, QStringLiteral("V 1.00"));
+    QVERIFY(windows.infoF->isHidden());
+    QVERIFY(!windows.platform.sounds.empty());
+    QCOMPARE(windows.platform.sounds.back().path, windows.funky.SoundFolder + "Einschlag.wav");
+    QVERIFY(windows.platform.sounds.back().wait);
+
+    // From the menu item "Information" the dialog no longer greets.
+    auto* information = windows.mainF->findChild<QAction*>(QStringLiteral("In1"));
+    QVERIFY(information != nullptr);
+    bool greetedAgain = true;
+    bool shownAgain = false;
+    AnswerNextModal([&](QWidget* modal) {
+        shownAgain = modal == windows.infoF.get();
+        greetedAgain = Find<QLabel>(modal, "Label1")->isVisible();
+        Find<QPushButton>(modal, "BitBtn1")->click();
+    });
+    information->trigger();
+    QVERIFY(shownAgain);
+    QVERIFY(!greetedAgain);
+}
+
+QTEST_MAIN(InfoDialogTest)
+#include "InfoDialogTest.moc"
