@@ -1,4 +1,6 @@
 // Trabolin: the application title, the three windows, the message loop.
+#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/TBenutzerF.h"
 #include "Code/GameState.h"
 #include "Funky/Funky.h"
 #include "InfoFrm/TInfoF.h"
@@ -14,10 +16,13 @@ int main(int argc, char** argv) {
 
     Funky funky(platform);
     GameState state;
+    EditorField editorField;
 
     // The main window first: its creation resolves the folders the other
     // windows read.
     TMainF mainF(state, funky);
+    TBenutzerF benutzerF(editorField, mainF.Game(), &mainF);
+    mainF.SetEditor(&benutzerF);
     TInfoF infoF(funky, &mainF);
     mainF.SetInformation(&infoF);
 

@@ -1,0 +1,129 @@
+#include "BenutzerFrm/EditorOperations.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "BenutzerFrm/EditorPainter.h"
+#include "Code/BoardView.h"
+#include "Code/Field.h"
+
+namespace {
+
+constexpr std::int32_t kInitialColumns = 30;
+constexpr std::int32_t kInitialRows = 20;
+constexpr std::int32_t kInitialMines = 25;
+
+std::int64_t Squares(const EditorField& field) {
+    return static_cast<std::int64_t>(field.EditorColumns) * field.EditorRows;
+}
+
+}  // namespace
+
+void InitEditorField(EditorField& field, Funky& funky) {
+    field.EditorColumns = kInitialColumns;
+    field.EditorRows = kInitialRows;
+    field.EditorMines = kInitialMines;
+    RegenerateEditorGrid(field, funky);
+}
+
+void RegenerateEditorGrid(EditorField& field, Funky& funky) {
+    field.EditorColumns = std::clamp(field.EditorColumns, 1, kMaxFieldSide);
+    field.EditorRows = std::clamp(field.EditorRows, 1, kMaxFieldSide);
+    field.EditorMines =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(field.EditorMines, 0, Squares(field)));
+
+    CellGrid& grid = field.EditorGrid;
+    grid.Resize(field.EditorColumns, field.EditorRows);
+    for (int r = 1; r <= field.EditorRows; ++r)
+        for (int c = 1; c <= field.EditorColumns; ++c) grid(c, r) = Cell{CellCovered, 1, 0};
+    // Redrawing on an occupied square ends even with every square mined:
+    // the count never exceeds the squares.
+    for (std::int32_t placed = 0; placed < field.EditorMines; ++placed) {
+        for (;;) {
+            const int c = RandomBetween(funky, 1, field.EditorColumns);
+            const int r = RandomBetween(funky, 1, field.EditorRows);
+            Cell& cell = grid(c, r);
+            if (cell.Mine != 0) continue;
+            cell.Mine = 1;
+            cell.Changed = 1;
+            break;
+        }
+    }
+}
+
+bool ToggleMine(EditorField& field, int x, int y) {
+    // x div 16 would put the pixels just left of or above the box on the
+    // first column or row; they lie outside it.
+    if (x < 0 || y < 0) return false;
+    const int column = x / kEditorSquarePixels + 1;
+    const int row = y / kEditorSquarePixels + 1;
+    if (column > field.EditorColumns || row > field.EditorRows) return false;
+    if (!field.EditorGrid.Contains(column, row)) return false;
+    Cell& cell = field.EditorGrid(column, row);
+    if (cell.Mine != 0) {
+        cell.Mine = 0;
+        --field.EditorMines;
+    } else {
+        cell.Mine = 1;
+        ++field.EditorMines;
+    }
+    cell.Changed = 1;
+    return true;
+}
+
+bool ParseWholeNumber(const std::string& text, std::int32_t& value) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    bool negative = false;
+    if (first != last && (*first == '+' || *first == '-')) {
+        negative = *first == '-';
+        ++first;
+    }
+    if (first == last) return false;
+    std::int64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(first, last, magnitude);
+    // from_chars takes no sign of its own here: the digits must fill the rest.
+    if (error != std::errc() || end != last || magnitude < 0) return false;
+    const std::int64_t number = negative ? -magnitude : magnitude;
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
+        return false;
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+NumbersOutcome TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
+                               const std::string& rowsText, const std::string& minesText) {
+    std::int32_t columns = 0, rows = 0, mines = 0;
+    if (!ParseWholeNumber(columnsText, columns) || !ParseWholeNumber(rowsText, rows) ||
+        !ParseWholeNumber(minesText, mines))
+        return {false, kOnlyNumbers};
+
+    NumbersOutcome outcome{true, {}};
+    field.EditorColumns = std::clamp(columns, 1, kMaxFieldSide);
+    field.EditorRows = std::clamp(rows, 1, kMaxFieldSide);
+    field.EditorMines = std::max(mines, 0);
+    if (field.EditorMines > Squares(field)) {
+        outcome.message = kTooManyMines;
+        field.EditorMines = static_cast<std::int32_t>(Squares(field));
+    }
+    RegenerateEditorGrid(field, funky);
+    return outcome;
+}
+
+void ApplyEditorField(const EditorField& field, GameContext& game) {
+    GameState& s = game.state;
+    s.Columns = field.EditorColumns;
+    s.Rows = field.EditorRows;
+    s.MineCount = field.EditorMines;
+    s.FlagCount = 0;
+    s.CorrectFlagCount = 0;
+    s.BonusState = 0;
+    s.Grid.Resize(s.Columns, s.Rows);
+    for (int r = 1; r <= s.Rows; ++r)
+        for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = field.EditorGrid(c, r);
+    StartField(game, "");
+    PaintBoard(game, 0, 0);
+}

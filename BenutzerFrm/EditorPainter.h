@@ -1,0 +1,59 @@
+#pragma once
+// How the field editor shows its field: the summary, the caption with the
+// squares in view, and the squares themselves, drawn on a canvas.
+#include <string>
+
+#include "BenutzerFrm/EditorField.h"
+#include "Platform/Canvas.h"
+
+// Edge of one editor square in pixels; neighbours share their outline.
+inline constexpr int kEditorSquarePixels = 16;
+
+// The paint box: 16 pixels a square plus the outline of the last one.
+inline int EditorBoxWidth(const EditorField& field) {
+    return kEditorSquarePixels * field.EditorColumns + 1;
+}
+inline int EditorBoxHeight(const EditorField& field) {
+    return kEditorSquarePixels * field.EditorRows + 1;
+}
+
+// Columns and rows, both inclusive and counted from 1.
+struct EditorRange {
+    int firstColumn = 0;
+    int lastColumn = 0;
+    int firstRow = 0;
+    int lastRow = 0;
+    friend bool operator==(const EditorRange&, const EditorRange&) = default;
+};
+
+// "Feld: 30 x 20 = 600 mit 25 Minen".
+std::string SummaryText(const EditorField& field);
+
+// The squares in view of a scroll box scrolled to the given pixel
+// positions, from its outer size (scroll bars included). The last column
+// and row reach one square past the box and stop at the field's edge.
+EditorRange VisibleRange(const EditorField& field, int horizontalPosition, int verticalPosition,
+                         int boxWidth, int boxHeight);
+
+// The window caption for a visible range: "1,30  -  1,20".
+std::string CaptionText(const EditorRange& visible);
+
+// The window caption while the pointer is at pixel (x, y) of the paint
+// box: the column and row under it, "c,r".
+std::string PointerText(int x, int y);
+
+// What a painting of the editor draws: the visible columns, in every row
+// from the first visible one down to the field's last row.
+EditorRange PaintRange(const EditorField& field, const EditorRange& visible);
+
+// The playing squares that touch the pixel rectangle [left, right) x
+// [top, bottom) of the paint box (empty when none: first > last).
+EditorRange SquaresTouching(const EditorField& field, int left, int top, int right, int bottom);
+
+// The squares of a painting count as drawn: their Changed goes to 0.
+void MarkSquaresDrawn(EditorField& field, const EditorRange& range);
+
+// Draws the squares of the range: a button-face square with a black
+// outline, and a red disc on each square that holds a mine. Squares
+// outside the field are skipped.
+void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRange& range);

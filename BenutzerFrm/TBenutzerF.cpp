@@ -1,0 +1,299 @@
+#include "BenutzerFrm/TBenutzerF.h"
+
+#include <QBoxLayout>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+
+#include "BenutzerFrm/EditorOperations.h"
+#include "BenutzerFrm/EditorPaintBox.h"
+#include "BenutzerFrm/EditorPainter.h"
+#include "BenutzerFrm/FieldFile.h"
+#include "Platform/Qt/Artwork.h"
+#include "Platform/Qt/Guard.h"
+#include "Platform/Qt/QtCanvas.h"
+
+namespace {
+
+constexpr int kOuterWidth = 560;
+constexpr int kOuterHeight = 516;
+constexpr int kTopBarHeight = 33;
+constexpr int kBottomBarHeight = 30;
+
+QFont SansFont(bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+// The edits' fixed-pitch system font, or the nearest monospace one.
+QFont EditFont() {
+    QFont font(QStringLiteral("Fixedsys"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    return font;
+}
+
+template <typename W>
+W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QFrame* Bar(QWidget* parent, const char* name, int height) {
+    auto* bar = Named(new QFrame(parent), name);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setFixedHeight(height);
+    return bar;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = Named(new QLabel(text, parent), name);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
+    auto* edit = Named(new QLineEdit(parent), name);
+    edit->setFont(EditFont());
+    edit->setMaxLength(3);
+    edit->setGeometry(x, 5, 31, 23);
+    return edit;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* button = Named(new QPushButton(text, parent), name);
+    button->setGeometry(place);
+    return button;
+}
+
+QFileDialog* FileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = Named(new QFileDialog(parent), name);
+    // Our own dialog rather than the desktop's, so that it looks alike
+    // everywhere and tests can answer it.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setNameFilter(QStringLiteral("*.dat"));
+    dialog->setDefaultSuffix(QStringLiteral("dat"));
+    return dialog;
+}
+
+}  // namespace
+
+TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
+    : QDialog(parent), field_(field), game_(game), geometry_(*this) {
+    setObjectName(QStringLiteral("BenutzerF"));
+    setWindowTitle(QStringLiteral("Benutzerdeffiniert"));
+    setModal(false);
+    setFont(SansFont(false));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    setPalette(palette);
+    BuildLayout();
+    geometry_.SetSize(kOuterWidth, kOuterHeight);
+    Run([this] { FormCreate(); });
+}
+
+template <typename Handler>
+void TBenutzerF::Run(Handler&& handler) {
+    Guarded(game_.funky.platform.messages, std::forward<Handler>(handler));
+}
+
+void TBenutzerF::BuildLayout() {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    Panel2 = Bar(this, "Panel2", kTopBarHeight);
+    Panel1 = Named(new QLabel(Panel2), "Panel1");
+    Panel1->setGeometry(6, 5, 253, 21);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setAutoFillBackground(true);
+    QPalette aqua = Panel1->palette();
+    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
+    aqua.setColor(QPalette::WindowText, Qt::black);
+    Panel1->setPalette(aqua);
+    Panel1->setFont(SansFont(true));
+    Panel1->setFocusPolicy(Qt::NoFocus);
+    Label1 = Caption(Panel2, "Label1", QStringLiteral("Länge"), 264, 9);
+    Edit1 = NumberEdit(Panel2, "Edit1", 297);
+    Label2 = Caption(Panel2, "Label2", QStringLiteral("Breite"), 336, 9);
+    Edit2 = NumberEdit(Panel2, "Edit2", 366);
+    Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9);
+    Edit3 = NumberEdit(Panel2, "Edit3", 447);
+    BitBtn1 = Button(Panel2, "BitBtn1", QStringLiteral("OK"), QRect(485, 3, 50, 25));
+    BitBtn1->setIcon(QIcon(Artwork::CheckIcon(devicePixelRatioF())));
+    BitBtn1->setIconSize(QSize(16, 16));
+    // Enter anywhere but on another button presses "OK", the first of the
+    // two default buttons; a focused button takes Enter itself.
+    BitBtn1->setDefault(true);
+    column->addWidget(Panel2);
+
+    ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    Image1 = new EditorPaintBox(field_, ScrollBox1);
+    ScrollBox1->setWidget(Image1);
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
+        bar->setSingleStep(kEditorSquarePixels);
+        bar->setTracking(true);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Run([this] { Image1Paint(); }); });
+    }
+    ScrollBox1->installEventFilter(this);
+    connect(Image1, &EditorPaintBox::moved, this,
+            [this](int x, int y) { Run([&] { Image1MouseMove(x, y); }); });
+    connect(Image1, &EditorPaintBox::released, this,
+            [this](int x, int y) { Run([&] { Image1MouseUp(x, y); }); });
+    column->addWidget(ScrollBox1, 1);
+
+    Panel3 = Bar(this, "Panel3", kBottomBarHeight);
+    BitBtn2 = Button(Panel3, "BitBtn2", QStringLiteral("Speichern"), QRect(4, 3, 67, 23));
+    BitBtn3 = Button(Panel3, "BitBtn3", QStringLiteral("Laden"), QRect(77, 3, 67, 23));
+    BitBtn5 = Button(Panel3, "BitBtn5", QStringLiteral("Übernehmen"), QRect(159, 3, 112, 24));
+    BitBtn5->setIcon(QIcon(Artwork::CheckIcon(devicePixelRatioF())));
+    BitBtn5->setIconSize(QSize(16, 16));
+    BitBtn4 = Button(Panel3, "BitBtn4", QStringLiteral("Abbrechen"), QRect(456, 3, 79, 24));
+    BitBtn4->setIcon(QIcon(Artwork::CrossIcon(devicePixelRatioF())));
+    BitBtn4->setIconSize(QSize(16, 16));
+    column->addWidget(Panel3);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { Run([this] { BitBtn3Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { Run([this] { BitBtn4Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5Click(); }); });
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, BitBtn1);
+    setTabOrder(BitBtn1, Edit3);
+    setTabOrder(Edit3, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn3);
+    setTabOrder(BitBtn3, BitBtn5);
+    setTabOrder(BitBtn5, BitBtn4);
+    Edit1->setFocus();
+
+    OpenDialog1 = FileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+    OpenDialog1->setWindowTitle(QStringLiteral("Datei Laden"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog1 = FileDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+    SaveDialog1->setFileMode(QFileDialog::AnyFile);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+}
+
+// ---- Painting ------------------------------------------------------------
+
+void TBenutzerF::ResetEditorField(bool regenerate) {
+    if (regenerate) RegenerateEditorGrid(field_, game_.funky);
+    Image1->setFixedSize(EditorBoxWidth(field_), EditorBoxHeight(field_));
+    Edit1->setText(QString::number(field_.EditorColumns));
+    Edit2->setText(QString::number(field_.EditorRows));
+    Edit3->setText(QString::number(field_.EditorMines));
+}
+
+void TBenutzerF::PaintEditorField() {
+    Panel1->setText(QString::fromStdString(SummaryText(field_)));
+    const EditorRange visible =
+        VisibleRange(field_, ScrollBox1->horizontalScrollBar()->value(),
+                     ScrollBox1->verticalScrollBar()->value(), ScrollBox1->width(),
+                     ScrollBox1->height());
+    setWindowTitle(QString::fromStdString(CaptionText(visible)));
+    // The paint box's paint event draws these squares from the field.
+    MarkSquaresDrawn(field_, PaintRange(field_, visible));
+    Image1->update();
+}
+
+// ---- Handlers ------------------------------------------------------------
+
+void TBenutzerF::FormCreate() {
+    InitEditorField(field_, game_.funky);
+    ResetEditorField(false);
+    OpenDialog1->setDirectory(QString::fromStdString(game_.funky.DataFolder));
+}
+
+void TBenutzerF::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    if (!placed_) {
+        // Centred over the main window at the first showing; later
+        // showings keep the place the player left it at.
+        placed_ = true;
+        CentreWindow(game_.funky, &game_.board.Window(), geometry_, 0, 0);
+        if (geometry_.Left() < 0) geometry_.SetLeft(0);
+        if (geometry_.Top() < 0) geometry_.SetTop(0);
+    }
+    Run([this] { FormShow(); });
+}
+
+bool TBenutzerF::eventFilter(QObject* watched, QEvent* event) {
+    // A resized scroll box shows other squares: the caption follows.
+    if (watched == ScrollBox1 && event->type() == QEvent::Resize && isVisible())
+        Run([this] { Image1Paint(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+void TBenutzerF::FormShow() {
+    if (field_.EditorColumns == 0 || field_.EditorRows == 0) ResetEditorField(true);
+    PaintEditorField();
+}
+
+void TBenutzerF::Image1Paint() { PaintEditorField(); }
+
+void TBenutzerF::Image1MouseMove(int x, int y) {
+    setWindowTitle(QString::fromStdString(PointerText(x, y)));
+}
+
+void TBenutzerF::Image1MouseUp(int x, int y) {
+    if (ToggleMine(field_, x, y)) PaintEditorField();
+}
+
+void TBenutzerF::BitBtn1Click() {
+    const NumbersOutcome outcome =
+        TakeOverNumbers(field_, game_.funky, Edit1->text().toStdString(),
+                        Edit2->text().toStdString(), Edit3->text().toStdString());
+    if (!outcome.message.empty()) game_.funky.platform.messages.ShowMessage(outcome.message);
+    if (!outcome.taken) return;
+    ResetEditorField(false);
+    PaintEditorField();
+}
+
+void TBenutzerF::BitBtn2Click() {
+    SaveDialog1->setWindowTitle(QStringLiteral("Datei Speichern"));
+    if (SaveDialog1->exec() != QDialog::Accepted) return;
+    const QString name = SaveDialog1->selectedFiles().value(0);
+    if (name.isEmpty()) return;
+    TransferEditorField(field_, game_.state.GameMode, "save", name.toStdString());
+}
+
+void TBenutzerF::BitBtn3Click() {
+    if (OpenDialog1->exec() != QDialog::Accepted) return;
+    const QString name = OpenDialog1->selectedFiles().value(0);
+    if (name.isEmpty()) return;
+    // A file that cannot be read leaves here, through the error box, with
+    // the editor's field as it was.
+    TransferEditorField(field_, game_.state.GameMode, "load", name.toStdString());
+    if (field_.EditorMode == 1) {
+        game_.funky.platform.messages.ShowMessage(kAscendingGameFile);
+        hide();
+    }
+    ResetEditorField(false);
+    PaintEditorField();
+}
+
+void TBenutzerF::BitBtn4Click() { hide(); }
+
+void TBenutzerF::BitBtn5Click() {
+    ApplyEditorField(field_, game_);
+    hide();
+}

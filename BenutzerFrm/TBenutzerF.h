@@ -1,0 +1,76 @@
+#pragma once
+// The field editor: a window beside the main window in which the player
+// draws a field, saves and loads it, and hands it to the game. It stays
+// usable while the main window is, and is only hidden, never closed.
+#include <QDialog>
+
+#include "BenutzerFrm/EditorField.h"
+#include "Code/GameContext.h"
+#include "Platform/Qt/QtWindowGeometry.h"
+
+class EditorPaintBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+class TBenutzerF : public QDialog {
+    Q_OBJECT
+public:
+    // Created hidden, after the main window: game is the main window's.
+    TBenutzerF(EditorField& field, GameContext& game, QWidget* parent = nullptr);
+
+    // Sizes the paint box to the field and puts its numbers into the three
+    // edits; with regenerate, first rebuilds the field with fresh mines.
+    void ResetEditorField(bool regenerate);
+    // Writes the summary and the caption with the squares in view, and
+    // repaints those squares.
+    void PaintEditorField();
+
+    // Handlers, named after component and event.
+    void FormCreate();
+    void FormShow();
+    void Image1Paint();
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(int x, int y);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLayout();
+    template <typename Handler>
+    void Run(Handler&& handler);
+
+    EditorField& field_;
+    GameContext& game_;
+    QtWindowGeometry geometry_;
+    bool placed_ = false;
+
+    QFrame* Panel2 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    EditorPaintBox* Image1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+};
