@@ -24,6 +24,9 @@ bool SdlSound::EnsureAudio() {
     triedInit_ = true;
     SDL_LogSetOutputFunction(QuietLog, nullptr);
     SDL_SetMainReady();
+    // The game ends through its own windows; SDL must not swallow SIGINT
+    // and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     audioReady_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     return audioReady_;
 }

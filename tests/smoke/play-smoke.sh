@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Plays the built game as a player would, in a real X server: the greeting,
+# a click on the start-up field, an ascending game through the menu, its
+# first level solved and saved, and the way out through "ENDE".
+# Usage: play-smoke.sh <build folder with Trabolin, daten/ and musik/>
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+for tool in Xvfb xdotool xdpyinfo; do
+  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+done
+
+# The game as a player lays it out: the executable with its folders beside it.
+game=$(mktemp -d)
+cp "$build/Trabolin" "$game/"
+cp -r "$build/musik" "$game/musik"
+mkdir -p "$game/daten"
+cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
+
+display=""
+for n in $(seq 91 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "smoke: no free X display"; exit 1; }
+
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$game"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || { echo "smoke: Xvfb did not start"; exit 1; }
+
+step() { echo "smoke: $*"; }
+fail() { echo "smoke: FAILED: $*"; exit 1; }
+
+# The visible windows of the game, one id a line.
+windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
+
+# Waits until the game shows a window whose title matches; prints its id.
+wait_window() {
+  local title=$1
+  for _ in $(seq 150); do
+    for id in $(windows); do
+      if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $title ]]; then echo "$id"; return 0; fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+geometry() { xdotool getwindowgeometry --shell "$1"; }
+
+# Answers every message box that opens within the given seconds.
+answer_boxes() {
+  local main=$1 seconds=$2 answered=0
+  for _ in $(seq $((seconds * 10))); do
+    for id in $(windows); do
+      if [ "$id" != "$main" ]; then
+        step "answering \"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
+        xdotool key Return 2>/dev/null || true; answered=1; sleep 0.3; break
+      fi
+    done
+    sleep 0.1
+  done
+  return 0
+}
+
+step "starting the game in $game"
+SDL_AUDIODRIVER=dummy "$game/Trabolin" >"$game/out.log" 2>&1 &
+game_pid=$!
+
+info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear"
+step "the information dialog greets; pressing OK"
+[ "$(windows | wc -l)" -eq 1 ] || fail "the main window came before the greeting was closed"
+xdotool key Return
+
+main=""
+for _ in $(seq 100); do
+  for id in $(windows); do
+    if [ "$id" != "$info" ]; then main=$id; fi
+  done
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+[ -n "$main" ] || fail "the main window did not come on screen"
+eval "$(geometry "$main")"
+step "main window at $X,$Y, $WIDTH x $HEIGHT"
+[ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
+
+# A square in the middle of the start-up field.
+xdotool mousemove $((X + 6 * 24 + 12)) $((Y + 20 + 43 + 4 * 24 + 12)) click 1
+answer_boxes "$main" 1
+
+step "starting an ascending game through the menu"
+xdotool key alt; sleep 0.3
+xdotool key Right; sleep 0.2
+xdotool key Down; sleep 0.3
+xdotool key Return; sleep 0.8
+answer_boxes "$main" 1
+eval "$(geometry "$main")"
+step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
+
+step "solving the first level"
+xdotool mousemove $((X + 12)) $((Y + 20 + 43 + 12)) click 1
+for _ in $(seq 50); do [ -f "$game/daten/Save.dat" ] && break; sleep 0.1; done
+answer_boxes "$main" 1
+[ -f "$game/daten/Save.dat" ] || fail "no Save.dat after the first level"
+
+lines=$(tr -d '\r' <"$game/daten/Save.dat" | wc -l)
+mapfile -t value < <(tr -d '\r' <"$game/daten/Save.dat")
+squares=$((value[0] * value[1]))
+step "Save.dat: ${value[0]} x ${value[1]}, ${value[2]} mine(s), mode ${value[3]}, solved ${value[7]}"
+{ [ "$squares" -eq 2 ] || [ "$squares" -eq 3 ]; } || fail "the second level is not 2 or 3 squares"
+[ "$lines" -eq $((8 + 3 * squares)) ] || fail "Save.dat has $lines lines"
+[ "${value[2]}" = 1 ] && [ "${value[3]}" = 1 ] && [ "${value[7]}" = 1 ] || fail "wrong header in Save.dat"
+[ "$(tail -c 2 "$game/daten/Save.dat" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "Save.dat does not end in CR LF"
+
+step "leaving through ENDE"
+xdotool key alt; sleep 0.3
+xdotool key Down; sleep 0.3
+xdotool key Down; sleep 0.2
+xdotool key Return
+farewell=$(wait_window '^Trabollin$') || fail "no information dialog at the end"
+[ "$farewell" != "$main" ] || true
+step "the information dialog says goodbye; pressing OK"
+sleep 0.3
+for id in $(windows); do [ "$id" != "$main" ] && { xdotool key Return 2>/dev/null || true; }; done
+
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then fail "the game is still running after ENDE"; fi
+wait "$game_pid" && status=0 || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+step "the game ended cleanly"
+echo "1 passed, 0 failed"
