@@ -11,14 +11,9 @@ seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-fuzz"
 
-compiler=""
-for candidate in clang++-14 clang++; do
-  if command -v "$candidate" >/dev/null; then compiler="$candidate"; break; fi
-done
-if [[ -z "$compiler" ]]; then
-  echo "fuzz.sh: clang++ is needed (Debian: clang-14 libclang-rt-14-dev)" >&2
-  exit 1
-fi
+# clang with libFuzzer and the sanitizer run-times, from Debian.
+"$root/tools/install-deps.sh" clang-14 libclang-rt-14-dev
+compiler=clang++-14
 
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
