@@ -39,9 +39,17 @@ bool IsValidUtf8(std::string_view text) {
 // character boundary, and with "?" for bytes that are no UTF-8 text.
 std::string Shown(std::string text, bool cut) {
     if (cut) {
-        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
-            text.pop_back();
-        if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0) text.pop_back();
+        // Drop a character that the cut left incomplete.
+        std::size_t lead = text.size();
+        while (lead > 0 && text.size() - lead < 4 &&
+               (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0) {
+            const auto first = static_cast<unsigned char>(text[lead - 1]);
+            const std::size_t length =
+                first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (text.size() - (lead - 1) < length) text.resize(lead - 1);
+        }
     }
     if (!IsValidUtf8(text))
         for (char& ch : text)
