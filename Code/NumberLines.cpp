@@ -86,10 +86,9 @@ bool NumberLineReader::Refill() {
     const std::size_t got = std::fread(block_.data(), 1, block_.size(), file_);
     if (got == 0) {
         if (std::ferror(file_)) {
-            const int code = errno != 0 ? errno : EIO;
+            const std::error_code code(errno != 0 ? errno : EIO, std::generic_category());
             throw FileError(fileName_, "Die Datei " + FileError::Quoted(fileName_) +
-                                           " kann nicht gelesen werden: " +
-                                           FailureCause(std::error_code(code, std::generic_category())) +
+                                           " kann nicht gelesen werden: " + FailureCause(code) +
                                            ".");
         }
         return false;

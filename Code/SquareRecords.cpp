@@ -26,7 +26,8 @@ CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {
             const auto code = static_cast<std::int16_t>(static_cast<std::uint16_t>(value.value));
             if (!IsCellCode(code)) {
                 std::string cause = "Feldwert " + std::to_string(code);
-                if (code != value.value) cause += " (in der Datei " + std::to_string(value.value) + ")";
+                if (code != value.value)
+                    cause += " (in der Datei " + std::to_string(value.value) + ")";
                 cause += " ist keiner der Werte -127, -2, -1, 0 bis 8 und 127";
                 in.Refuse(value.line, cause);
             }
