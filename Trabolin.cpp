@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     // The main window first: its creation resolves the folders the other
     // windows read.
     TMainF mainF(state, funky);
-    TBenutzerF benutzerF(editorField, mainF.Game(), &mainF);
+    TBenutzerF benutzerF(editorField, mainF.Game());
     mainF.SetEditor(&benutzerF);
     TInfoF infoF(funky, &mainF);
     mainF.SetInformation(&infoF);

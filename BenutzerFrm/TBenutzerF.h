@@ -20,6 +20,8 @@ class TBenutzerF : public QDialog {
     Q_OBJECT
 public:
     // Created hidden, after the main window: game is the main window's.
+    // The game gives it no parent, so that it and the main window can lie
+    // above one another as the player clicks them.
     TBenutzerF(EditorField& field, GameContext& game, QWidget* parent = nullptr);
 
     // Sizes the paint box to the field and puts its numbers into the three
