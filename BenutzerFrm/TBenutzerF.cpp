@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "BenutzerFrm/EditorOperations.h"
 #include "BenutzerFrm/EditorPaintBox.h"
@@ -55,10 +56,13 @@ QFrame* Bar(QWidget* parent, const char* name, int height) {
     return bar;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y) {
+// A label at (x, y); where the desktop's font is wider than the one the
+// layout was made for, it moves left so as to end before `limit`, the edit
+// beside it.
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y, int limit) {
     auto* label = Named(new QLabel(text, parent), name);
     label->adjustSize();
-    label->move(x, y);
+    label->move(std::min(x, limit - 2 - label->width()), y);
     return label;
 }
 
@@ -125,11 +129,11 @@ void TBenutzerF::BuildLayout() {
     Panel1->setPalette(aqua);
     Panel1->setFont(SansFont(true));
     Panel1->setFocusPolicy(Qt::NoFocus);
-    Label1 = Caption(Panel2, "Label1", QStringLiteral("Länge"), 264, 9);
+    Label1 = Caption(Panel2, "Label1", QStringLiteral("Länge"), 264, 9, 297);
     Edit1 = NumberEdit(Panel2, "Edit1", 297);
-    Label2 = Caption(Panel2, "Label2", QStringLiteral("Breite"), 336, 9);
+    Label2 = Caption(Panel2, "Label2", QStringLiteral("Breite"), 336, 9, 366);
     Edit2 = NumberEdit(Panel2, "Edit2", 366);
-    Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9);
+    Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9, 447);
     Edit3 = NumberEdit(Panel2, "Edit3", 447);
     BitBtn1 = Button(Panel2, "BitBtn1", QStringLiteral("OK"), QRect(485, 3, 50, 25));
     BitBtn1->setIcon(QIcon(Artwork::CheckIcon(devicePixelRatioF())));
