@@ -10,16 +10,11 @@ constexpr int kHeaderLines = 4;
 
 EditorField ReadFieldFile(NumberLineReader& in) {
     EditorField field;
-    const NumberLine columns = in.Next();
-    CheckSide(in, columns, "Breite");
-    const NumberLine rows = in.Next();
-    CheckSide(in, rows, "Höhe");
-    const NumberLine mines = in.Next();
-    CheckMineCount(in, mines, columns.value, rows.value);
-    field.EditorColumns = columns.value;
-    field.EditorRows = rows.value;
-    field.EditorMines = mines.value;
-    field.EditorMode = in.Next().value;
+    const FieldHeader header = ReadFieldHeader(in);
+    field.EditorColumns = header.columns;
+    field.EditorRows = header.rows;
+    field.EditorMines = header.mines;
+    field.EditorMode = header.mode;
     field.EditorGrid = ReadSquareRecords(in, field.EditorColumns, field.EditorRows);
     return field;
 }

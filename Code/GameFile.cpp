@@ -33,16 +33,11 @@ void CheckFlagCounters(const NumberLineReader& in, const GameFileRecord& record,
 
 GameFileRecord ReadGameFile(NumberLineReader& in) {
     GameFileRecord record;
-    const NumberLine columns = in.Next();
-    CheckSide(in, columns, "Breite");
-    const NumberLine rows = in.Next();
-    CheckSide(in, rows, "Höhe");
-    const NumberLine mines = in.Next();
-    CheckMineCount(in, mines, columns.value, rows.value);
-    record.Columns = columns.value;
-    record.Rows = rows.value;
-    record.MineCount = mines.value;
-    record.GameMode = in.Next().value;
+    const FieldHeader header = ReadFieldHeader(in);
+    record.Columns = header.columns;
+    record.Rows = header.rows;
+    record.MineCount = header.mines;
+    record.GameMode = header.mode;
     const NumberLine flags = in.Next();
     const NumberLine correct = in.Next();
     const NumberLine bonus = in.Next();

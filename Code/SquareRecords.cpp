@@ -18,6 +18,16 @@ void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, i
                                   " liegt nicht zwischen 0 und " + std::to_string(squares));
 }
 
+FieldHeader ReadFieldHeader(NumberLineReader& in) {
+    const NumberLine columns = in.Next();
+    CheckSide(in, columns, "Breite");
+    const NumberLine rows = in.Next();
+    CheckSide(in, rows, "Höhe");
+    const NumberLine mines = in.Next();
+    CheckMineCount(in, mines, columns.value, rows.value);
+    return {columns.value, rows.value, mines.value, in.Next().value};
+}
+
 CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {
     CellGrid grid(columns, rows);
     for (int r = 1; r <= rows; ++r)

@@ -2,10 +2,23 @@
 // The parts the game file and the field file share: the size lines of the
 // header with their checks, and the square records (Value, Changed, Mine),
 // row after row and within a row column after column.
+#include <cstdint>
 #include <string>
 
 #include "Code/Cell.h"
 #include "Code/NumberLines.h"
+
+// The four lines both files begin with: width, height, mines and mode.
+struct FieldHeader {
+    std::int32_t columns = 0;
+    std::int32_t rows = 0;
+    std::int32_t mines = 0;
+    std::int32_t mode = 0;
+};
+
+// Reads the four lines, refusing a size outside 1..250 or a mine count
+// outside 0..squares.
+FieldHeader ReadFieldHeader(NumberLineReader& in);
 
 // Refuses a width or height outside 1..250; what names the side in the
 // message ("Breite", "Höhe").
