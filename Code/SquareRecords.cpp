@@ -5,6 +5,9 @@
 #include "Code/FileError.h"
 #include "Code/GameState.h"
 
+namespace {
+
+// Refuses a width or height outside 1..250; what names the side.
 void CheckSide(const NumberLineReader& in, NumberLine side, const char* what) {
     if (side.value < 1 || side.value > kMaxFieldSide)
         in.Refuse(side.line, std::string(what) + " " + std::to_string(side.value) +
@@ -17,6 +20,8 @@ void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, i
         in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) +
                                   " liegt nicht zwischen 0 und " + std::to_string(squares));
 }
+
+}  // namespace
 
 FieldHeader ReadFieldHeader(NumberLineReader& in) {
     const NumberLine columns = in.Next();

@@ -20,13 +20,6 @@ struct FieldHeader {
 // outside 0..squares.
 FieldHeader ReadFieldHeader(NumberLineReader& in);
 
-// Refuses a width or height outside 1..250; what names the side in the
-// message ("Breite", "Höhe").
-void CheckSide(const NumberLineReader& in, NumberLine side, const char* what);
-
-// Refuses a mine count below 0 or above the number of squares.
-void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, int rows);
-
 // Reads columns x rows square records into a new grid. Value is taken as
 // its low 16 bits and must then be a cell code, Mine as its low 8 bits;
 // the Changed line is read but every square comes out with Changed 1.
