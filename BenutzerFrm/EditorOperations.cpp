@@ -99,14 +99,20 @@ NumbersOutcome TakeOverNumbers(EditorField& field, Funky& funky, const std::stri
     std::int32_t columns = 0, rows = 0, mines = 0;
     if (!ParseWholeNumber(columnsText, columns) || !ParseWholeNumber(rowsText, rows) ||
         !ParseWholeNumber(minesText, mines))
+    {
+        funky.platform.messages.ShowMessage(kOnlyNumbers);
         return {false, kOnlyNumbers};
+    }
 
     NumbersOutcome outcome{true, {}};
     field.EditorColumns = std::clamp(columns, 1, kMaxFieldSide);
     field.EditorRows = std::clamp(rows, 1, kMaxFieldSide);
     field.EditorMines = std::max(mines, 0);
     if (field.EditorMines > Squares(field)) {
+        // The player hears of it first; the count is lowered and the field
+        // rebuilt once the box is closed.
         outcome.message = kTooManyMines;
+        funky.platform.messages.ShowMessage(kTooManyMines);
         field.EditorMines = static_cast<std::int32_t>(Squares(field));
     }
     RegenerateEditorGrid(field, funky);

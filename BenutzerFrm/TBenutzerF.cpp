@@ -266,7 +266,6 @@ void TBenutzerF::BitBtn1Click() {
     const NumbersOutcome outcome =
         TakeOverNumbers(field_, game_.funky, Edit1->text().toStdString(),
                         Edit2->text().toStdString(), Edit3->text().toStdString());
-    if (!outcome.message.empty()) game_.funky.platform.messages.ShowMessage(outcome.message);
     if (!outcome.taken) return;
     ResetEditorField(false);
     PaintEditorField();

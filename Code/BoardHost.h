@@ -2,6 +2,9 @@
 // What the game needs of the main window: its scroll bars, the sizes of its
 // board and bars, its outer geometry, the bonus icon, and repaints. The Qt
 // window implements it; tests give the game a fake.
+#include <optional>
+
+#include "Code/Cell.h"
 #include "Platform/Platform.h"
 
 class BoardHost {
@@ -34,6 +37,8 @@ public:
 
     // Repaints the whole board now.
     virtual void RepaintBoard() = 0;
-    // Repaints one square now, showing the spade on it when asked.
-    virtual void RepaintSquare(int column, int row, bool withSpade) = 0;
+    // Repaints one square now. Given a face, the square shows that face
+    // (what it showed before the reveal opened it) with the spade on it;
+    // without one, the square as the field has it.
+    virtual void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) = 0;
 };

@@ -13,7 +13,7 @@ bool IsSquareInView(const GameContext& game, int column, int row) {
     return h < c && c <= h + game.state.VisibleColumns && v < r && r <= v + game.state.VisibleRows;
 }
 
-void PaintBoard(GameContext& game, int column, int row) {
+void PaintBoard(GameContext& game, int column, int row, const std::optional<Cell>& faceBefore) {
     GameState& s = game.state;
     if (column > 0 && row > 0 && !IsSquareInView(game, column, row)) return;
     if (s.ViewColumns > s.Columns) s.ViewColumns = s.Columns;
@@ -24,10 +24,10 @@ void PaintBoard(GameContext& game, int column, int row) {
         return;
     }
     if (s.LastButton == LeftButton) {
-        game.board.RepaintSquare(column, row, true);
+        game.board.RepaintSquare(column, row, faceBefore ? *faceBefore : s.Grid(column, row));
         WaitSeconds(game.funky, s.RevealPause, false);
     }
-    game.board.RepaintSquare(column, row, false);
+    game.board.RepaintSquare(column, row, std::nullopt);
 }
 
 int PauseIndex(ScreenSize screen, int cellSize, int viewColumns, int viewRows, int density) {

@@ -3,6 +3,7 @@
 // long a reveal pauses per square, and how squares are painted.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "Code/GameContext.h"
 #include "Platform/Canvas.h"
@@ -14,7 +15,10 @@ extern const std::array<float, 11> PauseTable;
 
 // (0, 0) repaints every square in view; (c, r) repaints one square, after
 // showing the spade and pausing when the last board click was the left one.
-void PaintBoard(GameContext& game, int column, int row);
+// The spade digs on the square's face before it was opened (the reveal
+// passes it); without it, on the square as it is.
+void PaintBoard(GameContext& game, int column, int row,
+                const std::optional<Cell>& faceBefore = std::nullopt);
 
 // True when the square lies inside the scrolled view. The arguments are
 // taken as unsigned 16-bit numbers, so a negative one is never in view.
@@ -34,16 +38,24 @@ int PauseIndex(ScreenSize screen, int cellSize, int viewColumns, int viewRows, i
 void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
 void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
 
+// Paints a square's face with its top-left corner at (x, y).
+void PaintCell(const Cell& cell, int cellSize, Canvas& canvas, int x, int y);
+
 // Paints the face of square (column, row) with its top-left corner at (x, y).
 void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y);
 
-// Paints the squares in view that touch the pixel rectangle [left, right) x
-// [top, bottom) of the board, from the model. The spade square, when set
-// (column > 0), gets the spade over its face. Squares outside the field
-// (a view not yet brought up to date) are skipped.
-struct SquareRef {
+// The square a reveal is digging into during its pause, and the face it
+// showed before.
+struct SpadeOverlay {
     int column = 0;
     int row = 0;
+    Cell face;
 };
+
+// Paints the squares in view that touch the pixel rectangle [left, right) x
+// [top, bottom) of the board, from the model; the spade square, when there
+// is one, shows its earlier face with the spade on it. Squares outside the
+// field (a view not yet brought up to date) are skipped.
 void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
-               int verticalPosition, int left, int top, int right, int bottom, SquareRef spade);
+               int verticalPosition, int left, int top, int right, int bottom,
+               const std::optional<SpadeOverlay>& spade);

@@ -19,7 +19,13 @@ void CheckFlagCounters(const NumberLineReader& in, const GameFileRecord& record,
             ++flagged;
             onMines += cell.Mine != 0;
         }
-    if (flags.value != flagged)
+    // A lost game still counts the wrong flags the loss display took away
+    // (the counters stay as they were), so its count may be higher.
+    const bool lost = record.BonusState == -1;
+    const long long squares = static_cast<long long>(record.Columns) * record.Rows;
+    const bool flagsAgree = lost ? flags.value >= flagged && flags.value <= squares
+                                 : flags.value == flagged;
+    if (!flagsAgree)
         in.Refuse(flags.line, "Fahnenzahl " + std::to_string(flags.value) +
                                   " passt nicht zu den " + std::to_string(flagged) +
                                   " Fahnen im Feld");

@@ -35,8 +35,9 @@ public:
     std::int8_t Run(int column, int row) {
         std::int8_t result = 0;
         std::uint8_t listed = 0;
+        const Cell faceBefore = state_.Grid(column, row);
         std::uint8_t count = Open(column, row, result, listed);
-        if (!PaintAndGoOn(column, row) || count != 0 || listed == 0) return result;
+        if (!PaintAndGoOn(column, row, faceBefore) || count != 0 || listed == 0) return result;
 
         std::vector<Level> stack;
         stack.push_back(Level{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
@@ -58,8 +59,9 @@ public:
             if (state_.Grid(c, r).Value != CellCovered) continue;
             std::int8_t ignored = 0;
             std::uint8_t childListed = 0;
+            const Cell before = state_.Grid(c, r);
             const std::uint8_t childCount = Open(c, r, ignored, childListed);
-            if (!PaintAndGoOn(c, r)) return result;
+            if (!PaintAndGoOn(c, r, before)) return result;
             if (childCount == 0 && childListed != 0)
                 stack.push_back(Level{static_cast<std::int16_t>(c), static_cast<std::int16_t>(r),
                                       childListed, 0});
@@ -95,9 +97,10 @@ private:
     }
 
     // Paints the square when it is in view (the paint may pause and let
-    // events run), then tells whether the reveal may go on.
-    bool PaintAndGoOn(int column, int row) {
-        if (IsSquareInView(game_, column, row)) PaintBoard(game_, column, row);
+    // events run; the spade digs on the face the square had before), then
+    // tells whether the reveal may go on.
+    bool PaintAndGoOn(int column, int row, const Cell& before) {
+        if (IsSquareInView(game_, column, row)) PaintBoard(game_, column, row, before);
         return !Stopped();
     }
 

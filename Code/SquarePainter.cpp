@@ -25,8 +25,10 @@ void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, 
 }
 
 void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y) {
-    const Cell& cell = state.Grid(column, row);
-    const int size = state.CellSize;
+    PaintCell(state.Grid(column, row), state.CellSize, canvas, x, y);
+}
+
+void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
     if (cell.Value < 0)
         DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace);
     else
@@ -57,7 +59,8 @@ void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, in
 }
 
 void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
-               int verticalPosition, int left, int top, int right, int bottom, SquareRef spade) {
+               int verticalPosition, int left, int top, int right, int bottom,
+               const std::optional<SpadeOverlay>& spade) {
     const int size = state.CellSize;
     if (size <= 0 || state.ViewColumns <= 0 || state.ViewRows <= 0) return;
     for (int i = 1; i <= state.ViewRows; ++i) {
@@ -69,8 +72,12 @@ void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
             const int c = horizontalPosition + j;
             const int r = verticalPosition + i;
             if (!state.Grid.Contains(c, r) || c > state.Columns || r > state.Rows) continue;
-            PaintSquare(state, canvas, c, r, x, y);
-            if (spade.column == c && spade.row == r) canvas.DrawPicture(Picture::Spade, x - 3, y - 4);
+            if (spade && spade->column == c && spade->row == r) {
+                PaintCell(spade->face, size, canvas, x, y);
+                canvas.DrawPicture(Picture::Spade, x - 3, y - 4);
+            } else {
+                PaintSquare(state, canvas, c, r, x, y);
+            }
         }
     }
 }

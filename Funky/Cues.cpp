@@ -1,5 +1,3 @@
-#include <exception>
-
 #include "Funky/Funky.h"
 
 void PlayCue(Funky& funky, const std::string& name, int waitCode) {
@@ -11,7 +9,7 @@ void PlayCue(Funky& funky, const std::string& name, int waitCode) {
         // lowest bit asks for asynchronous play.
         const bool wait = waitCode == 1 || (waitCode != 0 && (waitCode & 1) == 0);
         funky.platform.sound.Play(funky.SoundFolder + name + ".wav", wait);
-    } catch (const std::exception&) {
+    } catch (...) {
         funky.platform.messages.ShowMessage("Sound defekt !");
     }
 }

@@ -22,8 +22,9 @@ BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void BoardWidget::RepaintSquareNow(int column, int row, bool withSpade) {
-    spade_ = withSpade ? SquareRef{column, row} : SquareRef{};
+void BoardWidget::RepaintSquareNow(int column, int row, const std::optional<Cell>& spadeOverFace) {
+    spade_.reset();
+    if (spadeOverFace) spade_ = SpadeOverlay{column, row, *spadeOverFace};
     const int size = state_.CellSize;
     const QRect square((column - host_.HorizontalPosition() - 1) * size,
                        (row - host_.VerticalPosition() - 1) * size, size, size);

@@ -13,9 +13,9 @@ class BoardWidget : public QWidget {
 public:
     BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent);
 
-    // Shows the spade on a square (or none, with column 0) and repaints
-    // that square at once.
-    void RepaintSquareNow(int column, int row, bool withSpade);
+    // Repaints one square at once: with a face, that face with the spade
+    // on it; without, the square as the field has it.
+    void RepaintSquareNow(int column, int row, const std::optional<Cell>& spadeOverFace);
     void RepaintNow();
 
 signals:
@@ -30,6 +30,6 @@ protected:
 private:
     const GameState& state_;
     const BoardHost& host_;
-    SquareRef spade_;
+    std::optional<SpadeOverlay> spade_;
     bool painting_ = false;
 };

@@ -60,7 +60,7 @@ public:
     void SetBonusIconVisible(bool visible) override;
     WindowGeometry& Window() override { return geometry_; }
     void RepaintBoard() override;
-    void RepaintSquare(int column, int row, bool withSpade) override;
+    void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override;
 
     // StartUpHost
     void ShowInformation() override;

@@ -94,9 +94,20 @@ class OkTest : public EditorFixture, public ::testing::WithParamInterface<OkCase
 TEST_P(OkTest, TakesOverTheNumbers) {
     const OkCase c = GetParam();
     const EditorField before = field;
+    // The player reads the message before the field is rebuilt.
+    bool unchangedAtMessage = false;
+    t.platform.onMessage = [&](const std::string&) {
+        unchangedAtMessage = field.EditorGrid == before.EditorGrid;
+    };
     const NumbersOutcome outcome = TakeOverNumbers(field, t.funky, c.columns, c.rows, c.mines);
     EXPECT_EQ(outcome.taken, c.taken);
     EXPECT_EQ(outcome.message, c.message);
+    if (*c.message != 0) {
+        EXPECT_EQ(t.platform.messages, std::vector<std::string>{c.message});
+        EXPECT_TRUE(unchangedAtMessage);
+    } else {
+        EXPECT_TRUE(t.platform.messages.empty());
+    }
     if (!c.taken) {
         // Not a single square or number moved, whatever the other edits held.
         EXPECT_EQ(field.EditorColumns, before.EditorColumns);

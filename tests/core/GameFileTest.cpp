@@ -7,6 +7,7 @@
 #include "Code/Field.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
+#include "Code/Moves.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -291,6 +292,33 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     EXPECT_EQ(RecordOf(t.state), saved);
     EXPECT_EQ(t.state.LevelTitle, "anders");
     EXPECT_EQ(SizeOf(t), window);
+}
+
+// After a loss the wrong flags are covered again while the flag counter
+// still counts them; the game must load such a file of its own.
+TEST(GameFileLoad, RoundTripsALostGame) {
+    TempFolder folder;
+    TestGame t;
+    t.SetField({"*F.", "*.."});
+    t.state.LastButton = RightButton;
+    HandleBoardClick(t.game, LeftButton, 2, 2);  // the first mine: the bonus
+    HandleBoardClick(t.game, LeftButton, 2, 26);  // the second: lost
+    ASSERT_EQ(t.state.BonusState, -1);
+    ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
+    ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
+    GameFileRecord saved = RecordOf(t.state);
+    TransferGame(t.game, "save", folder.File("Save.dat"));
+
+    StartField(t.game, "alles");
+    TransferGame(t.game, "load", folder.File("Save.dat"));
+    for (int r = 1; r <= saved.Rows; ++r)
+        for (int c = 1; c <= saved.Columns; ++c) saved.Grid(c, r).Changed = 1;
+    EXPECT_EQ(RecordOf(t.state), saved);
+
+    // A game in play gets no such leeway.
+    const std::string inPlay = "3\r\n1\r\n1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n"
+                               "-1\r\n1\r\n1\r\n-127\r\n1\r\n0\r\n-127\r\n1\r\n0\r\n";
+    EXPECT_THROW(ReadGameFile(inPlay, "inPlay"), FileError);
 }
 
 TEST(GameFileLoad, AcceptsTheOperationInAnyLetterCase) {

@@ -160,6 +160,17 @@ TEST(RevealFlood, LeftClickShowsTheSpadeAndPausesOnEverySquare) {
         {2, 2, true}, {2, 2, false}, {1, 2, true}, {1, 2, false}, {3, 2, true}, {3, 2, false}};
     EXPECT_EQ(t.board.repaints, expected);
     EXPECT_EQ(t.platform.waits.size(), 6u);
+    // The spade digs into the covered squares, not their new faces.
+    ASSERT_EQ(t.board.spadeFaces.size(), 6u);
+    for (const Cell& face : t.board.spadeFaces) EXPECT_EQ(face.Value, CellCovered);
+}
+
+TEST(RevealFlood, SpadeDigsIntoWhatTheClickedSquareShowed) {
+    RevealGame t({"?*", ".."}, LeftButton);
+    RevealCell(t.game, 1, 1);
+    ASSERT_EQ(t.board.spadeFaces.size(), 1u);
+    EXPECT_EQ(t.board.spadeFaces[0].Value, CellQuestioned);
+    EXPECT_EQ(t.state.Grid(1, 1).Value, 1);
 }
 
 TEST(RevealFlood, LargestFieldOpensWithoutDeepRecursion) {

@@ -17,29 +17,31 @@ cp -r "$build/musik" "$game/musik"
 mkdir -p "$game/daten"
 cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
 
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "smoke: no free X display"; exit 1; }
-
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$game"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number and tells it.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$game/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "smoke: Xvfb did not start"; exit 1; }
+for _ in $(seq 100); do [ -s "$game/display" ] && break; sleep 0.1; done
+[ -s "$game/display" ] && kill -0 "$xvfb_pid" 2>/dev/null || { echo "smoke: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$game/display")"
+xdpyinfo >/dev/null 2>&1 || { echo "smoke: cannot reach Xvfb on $DISPLAY"; exit 1; }
 
 step() { echo "smoke: $*"; }
-fail() { echo "smoke: FAILED: $*"; exit 1; }
+fail() {
+  echo "smoke: FAILED: $*"
+  if [ -s "$game/out.log" ]; then echo "smoke: the game said:"; sed 's/^/  /' "$game/out.log"; fi
+  if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then echo "smoke: the game is no longer running"; fi
+  echo "smoke: windows: $(xdotool search --name '' 2>/dev/null | while read -r id; do printf '[%s] ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done)"
+  exit 1
+}
 
 # The visible windows of the game, one id a line.
 windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
@@ -100,13 +102,19 @@ xdotool mousemove $((X + 6 * 24 + 12)) $((Y + 20 + 43 + 4 * 24 + 12)) click 1
 answer_boxes "$main" 1
 
 step "starting an ascending game through the menu"
-xdotool key alt; sleep 0.3
-xdotool key Right; sleep 0.2
-xdotool key Down; sleep 0.3
-xdotool key Return; sleep 0.8
-answer_boxes "$main" 1
-eval "$(geometry "$main")"
+for attempt in 1 2 3; do
+  xdotool key alt; sleep 0.4
+  xdotool key Right; sleep 0.3
+  xdotool key Down; sleep 0.4
+  xdotool key Return; sleep 1
+  answer_boxes "$main" 1
+  eval "$(geometry "$main")"
+  [ "$WIDTH" -lt 300 ] && break
+  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
+  xdotool key Escape Escape; sleep 0.5
+done
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
+[ "$WIDTH" -lt 300 ] || fail "no one-square field after \"Steigend\""
 
 step "solving the first level"
 xdotool mousemove $((X + 12)) $((Y + 20 + 43 + 12)) click 1
@@ -124,12 +132,23 @@ step "Save.dat: ${value[0]} x ${value[1]}, ${value[2]} mine(s), mode ${value[3]}
 [ "$(tail -c 2 "$game/daten/Save.dat" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "Save.dat does not end in CR LF"
 
 step "leaving through ENDE"
-xdotool key alt; sleep 0.3
-xdotool key Down; sleep 0.3
-xdotool key Down; sleep 0.2
-xdotool key Return
-farewell=$(wait_window '^Trabollin$') || fail "no information dialog at the end"
-[ "$farewell" != "$main" ] || true
+farewell=""
+for attempt in 1 2 3; do
+  xdotool key alt; sleep 0.4
+  xdotool key Down; sleep 0.4
+  xdotool key Down; sleep 0.3
+  xdotool key Return; sleep 0.5
+  for _ in $(seq 30); do
+    for id in $(windows); do [ "$id" != "$main" ] && farewell=$id; done
+    [ -n "$farewell" ] && break
+    sleep 0.1
+  done
+  [ -n "$farewell" ] && break
+  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
+  xdotool key Escape Escape; sleep 0.5
+done
+[ -n "$farewell" ] || fail "no information dialog at the end"
+[ "$(xdotool getwindowname "$farewell")" = "Trabollin" ] || fail "the window at the end is not the information dialog"
 step "the information dialog says goodbye; pressing OK"
 sleep 0.3
 for id in $(windows); do [ "$id" != "$main" ] && { xdotool key Return 2>/dev/null || true; }; done

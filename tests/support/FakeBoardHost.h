@@ -29,6 +29,8 @@ public:
     bool bonusVisible = true;
     FakeWindow window;
     std::vector<Repaint> repaints;
+    // The faces the spade was shown on, in order.
+    std::vector<Cell> spadeFaces;
 
     int HorizontalPosition() const override { return horizontal; }
     int VerticalPosition() const override { return vertical; }
@@ -60,8 +62,9 @@ public:
     void SetBonusIconVisible(bool visible) override { bonusVisible = visible; }
     WindowGeometry& Window() override { return window; }
     void RepaintBoard() override { repaints.push_back({}); }
-    void RepaintSquare(int column, int row, bool spade) override {
-        repaints.push_back({column, row, spade});
+    void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override {
+        repaints.push_back({column, row, spadeOverFace.has_value()});
+        if (spadeOverFace) spadeFaces.push_back(*spadeOverFace);
     }
 };
 
