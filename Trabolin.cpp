@@ -1,6 +1,10 @@
 // Trabolin: the application title, the three windows, the message loop.
 #include "BenutzerFrm/EditorField.h"
 #include "BenutzerFrm/TBenutzerF.h"
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "Code/GameState.h"
 #include "Funky/Funky.h"
 #include "InfoFrm/TInfoF.h"
@@ -10,6 +14,11 @@
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);
+    // Qt's own texts (file dialogs, edit menus) in German, like the game's.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QtPlatform qtPlatform;
     Platform platform = qtPlatform.AsPlatform();
     app.SetErrorBox(&platform.messages);

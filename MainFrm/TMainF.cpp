@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -93,6 +94,10 @@ void TMainF::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
+    // The menu line in the desktop's regular menu font, like its menus.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setBold(false);
+    bar->setFont(menuFont);
     auto menu = [bar](const char* name, const QString& title) {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
@@ -158,6 +163,10 @@ void TMainF::BuildLayout() {
     ScrollBar2 = new QScrollBar(Qt::Vertical, central);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     ScrollBar2->setFixedWidth(kScrollBarThickness);
+    // A field one row high leaves the bar less room than its arrows want;
+    // the bars above and below keep their heights all the same.
+    ScrollBar2->setMinimumHeight(0);
+    ScrollBar2->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     middle->addWidget(ScrollBar2);
     column->addLayout(middle, 1);
 
@@ -180,8 +189,15 @@ void TMainF::BuildLayout() {
     Panel2->setFixedHeight(kBottomBarHeight);
     BitBtn2 = new QPushButton(QStringLiteral("&Neu"), Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setIcon(QIcon(Artwork::BellIcon(devicePixelRatioF())));
-    BitBtn2->setIconSize(QSize(32, 32));
+    // The bell with a transparent margin, for the gap before the caption.
+    constexpr int kGap = 3;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap bell(QSize(32 + kGap, 32) * ratio);
+    bell.setDevicePixelRatio(ratio);
+    bell.fill(Qt::transparent);
+    QPainter(&bell).drawPixmap(0, 0, Artwork::BellIcon(ratio));
+    BitBtn2->setIcon(QIcon(bell));
+    BitBtn2->setIconSize(QSize(32 + kGap, 32));
     BitBtn2->setGeometry(126, 3, 91, 40);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
     column->addWidget(Panel2);
@@ -195,9 +211,11 @@ void TMainF::BuildLayout() {
     StatusPanel0 = new QLabel(QStringLiteral("0000 x 0000 = 0000000"), status);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
     StatusPanel0->setFixedWidth(120);
+    StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanel1 = new QLabel(status);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(50);
+    StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->addWidget(StatusPanel0);
     status->addWidget(StatusPanel1);
 }
@@ -259,7 +277,10 @@ void TMainF::showEvent(QShowEvent* event) {
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
-        Run([this] { Image2Click(); });
+        // A click: the left button, released over the icon.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Image2->rect().contains(mouse->position().toPoint()))
+            Run([this] { Image2Click(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -52,8 +52,11 @@ void TMainF::ENDE1Click() {
     if (leaving_) return;
     leaving_ = true;
     if (game_.funky.ReleaseMode > 0) ShowInformation();
-    // The loop ends once control gets back to it; a reveal still pausing
-    // runs to its end first.
+    // The windows close now and the loop ends once control gets back to
+    // it. A reveal still pausing would only go on opening squares nobody
+    // sees, so it stops; what the click that started it does next depends
+    // on the counters alone, which the reveal never changes.
+    game_.state.AbortReveal = 1;
     if (quit_)
         quit_();
     else

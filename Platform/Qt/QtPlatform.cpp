@@ -55,7 +55,9 @@ void QtPlatform::RunFor(std::int64_t milliseconds) {
     // between them instead of spinning.
     QEventLoop loop;
     QTimer::singleShot(static_cast<int>(milliseconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Once the application is ending, no loop runs any more; the wait then
+    // sleeps instead of coming straight back.
+    if (loop.exec() != 0) Sleep(milliseconds);
 }
 
 void QtPlatform::Sleep(std::int64_t milliseconds) {
