@@ -53,6 +53,7 @@ private slots:
     void leavingShowsTheDialogOnceAndEnds_data();
     void leavingShowsTheDialogOnceAndEnds();
     void newFieldDuringAPausedRevealStopsIt();
+    void leavingDuringAPausedRevealStopsIt();
 };
 
 void CommandsTest::statusShowsCountersSizeAndTitle() {
@@ -158,6 +159,10 @@ void CommandsTest::loadingWithoutAFileReportsAndChangesNothing() {
 void CommandsTest::bonusIconTellsOfTheBonus() {
     Started w;
     const CellGrid before = w.state.Grid;
+    // Only a click of the left button counts.
+    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::RightButton);
+    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::MiddleButton);
+    QVERIFY(w.platform.messages.empty());
     QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::LeftButton);
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Du hast einen Minenbonus noch gut !"});
     QCOMPARE(w.state.BonusState, 0);
@@ -205,6 +210,23 @@ void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 15; ++c) QCOMPARE(w.state.Grid(c, r).Value, CellCovered);
     QVERIFY(w.platform.messages.empty());  // the click ended without an outcome
+}
+
+void CommandsTest::leavingDuringAPausedRevealStopsIt() {
+    Started w;
+    w.Field(15, 10, 0);
+    w.state.RevealPause = 0.02;
+    QTimer::singleShot(60, [&] {
+        AcceptNextModal();
+        w.Item("ENDE1")->trigger();
+    });
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(w.quits, 1);
+    // Nobody would see the rest of the flood: it stopped.
+    int covered = 0;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 15; ++c) covered += w.state.Grid(c, r).Value == CellCovered;
+    QVERIFY(covered > 100);
 }
 
 QTEST_MAIN(CommandsTest)
