@@ -26,13 +26,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own: Xvfb picks a free number and tells it.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$game/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$game/display" ] && break; sleep 0.1; done
-[ -s "$game/display" ] && kill -0 "$xvfb_pid" 2>/dev/null || { echo "smoke: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$game/display")"
-xdpyinfo >/dev/null 2>&1 || { echo "smoke: cannot reach Xvfb on $DISPLAY"; exit 1; }
+# A display of our own, on a number no other X server holds.
+start_xvfb() {
+  local n
+  for n in $(seq 91 190); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
+  done
+  return 1
+}
+start_xvfb || { echo "smoke: Xvfb did not start"; exit 1; }
+echo "smoke: X server on $DISPLAY"
 
 step() { echo "smoke: $*"; }
 fail() {
