@@ -33,24 +33,8 @@ void RegenerateEditorGrid(EditorField& field, Funky& funky) {
     field.EditorRows = std::clamp(field.EditorRows, 1, kMaxFieldSide);
     field.EditorMines =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(field.EditorMines, 0, Squares(field)));
-
-    CellGrid& grid = field.EditorGrid;
-    grid.Resize(field.EditorColumns, field.EditorRows);
-    for (int r = 1; r <= field.EditorRows; ++r)
-        for (int c = 1; c <= field.EditorColumns; ++c) grid(c, r) = Cell{CellCovered, 1, 0};
-    // Redrawing on an occupied square ends even with every square mined:
-    // the count never exceeds the squares.
-    for (std::int32_t placed = 0; placed < field.EditorMines; ++placed) {
-        for (;;) {
-            const int c = RandomBetween(funky, 1, field.EditorColumns);
-            const int r = RandomBetween(funky, 1, field.EditorRows);
-            Cell& cell = grid(c, r);
-            if (cell.Mine != 0) continue;
-            cell.Mine = 1;
-            cell.Changed = 1;
-            break;
-        }
-    }
+    CoverAndPlaceMines(funky, field.EditorGrid, field.EditorColumns, field.EditorRows,
+                       field.EditorMines);
 }
 
 bool ToggleMine(EditorField& field, int x, int y) {

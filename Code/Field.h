@@ -15,6 +15,12 @@ void ChooseFieldSize(GameContext& game, std::int32_t columnSpec, std::int32_t ro
 // the main window is refitted and AbortReveal set.
 void StartField(GameContext& game, const std::string& kind);
 
+// Covers every playing square of a grid sized columns x rows (Changed 1,
+// no mine), then places the mines on distinct squares: a column is drawn,
+// then a row, and both again where a mine already lies. At most one mine
+// a square: a larger count is placed as a mine on every square.
+void CoverAndPlaceMines(Funky& funky, CellGrid& grid, int columns, int rows, std::int32_t mines);
+
 // The mine count after the density rule: at least 1, and below the number
 // of squares (a one-square field gets none).
 std::int32_t ClampMineCount(std::int64_t mines, std::int64_t squares);

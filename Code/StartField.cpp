@@ -1,36 +1,35 @@
+#include "Code/AsciiText.h"
 #include "Code/BoardView.h"
 #include "Code/Field.h"
 
 namespace {
-
-bool IsGenerateKind(const std::string& kind) {
-    static const char kWord[] = "ALLES";
-    if (kind.size() != sizeof(kWord) - 1) return false;
-    for (std::size_t i = 0; i < kind.size(); ++i) {
-        char ch = kind[i];
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        if (ch != kWord[i]) return false;
-    }
-    return true;
-}
 
 void GenerateField(GameContext& game) {
     GameState& s = game.state;
     s.FlagCount = 0;
     s.CorrectFlagCount = 0;
     s.BonusState = 0;
-    s.Grid.Resize(s.Columns, s.Rows);
-    for (int r = 1; r <= s.Rows; ++r)
-        for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = Cell{CellCovered, 1, 0};
-    // More mines than squares can only come from a hand-made file; it is
-    // lowered here so that placing them always ends.
+    // More mines than squares can only come from a hand-made file; the
+    // count is lowered so that it tells the truth and the field stays
+    // winnable.
     const std::int64_t squares = static_cast<std::int64_t>(s.Columns) * s.Rows;
     if (s.MineCount > squares) s.MineCount = static_cast<std::int32_t>(squares);
-    for (std::int32_t placed = 0; placed < s.MineCount; ++placed) {
+    CoverAndPlaceMines(game.funky, s.Grid, s.Columns, s.Rows, s.MineCount);
+}
+
+}  // namespace
+
+void CoverAndPlaceMines(Funky& funky, CellGrid& grid, int columns, int rows, std::int32_t mines) {
+    grid.Resize(columns, rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) grid(c, r) = Cell{CellCovered, 1, 0};
+    const std::int64_t squares = static_cast<std::int64_t>(columns) * rows;
+    const std::int64_t toPlace = mines < squares ? mines : squares;
+    for (std::int64_t placed = 0; placed < toPlace; ++placed) {
         for (;;) {
-            const int c = RandomBetween(game.funky, 1, s.Columns);
-            const int r = RandomBetween(game.funky, 1, s.Rows);
-            Cell& cell = s.Grid(c, r);
+            const int c = RandomBetween(funky, 1, columns);
+            const int r = RandomBetween(funky, 1, rows);
+            Cell& cell = grid(c, r);
             if (cell.Mine != 0) continue;
             cell.Mine = 1;
             cell.Changed = 1;
@@ -39,11 +38,9 @@ void GenerateField(GameContext& game) {
     }
 }
 
-}  // namespace
-
 void StartField(GameContext& game, const std::string& kind) {
     ++game.state.FieldNumber;
-    if (IsGenerateKind(kind)) GenerateField(game);
+    if (AsciiUpper(kind) == "ALLES") GenerateField(game);
     FitMainWindow(game);
     game.state.AbortReveal = 1;
 }

@@ -4,15 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "Code/AsciiText.h"
+
 enum class Transfer { Save, Load };
 
 // Upper-cases a to z only and compares with "SAVE" and "LOAD". The game
 // only ever passes those two; any other text is a fault in the caller and
 // raises std::invalid_argument without touching a file.
 inline Transfer ParseTransfer(const std::string& operation) {
-    std::string upper = operation;
-    for (char& ch : upper)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    const std::string upper = AsciiUpper(operation);
     if (upper == "SAVE") return Transfer::Save;
     if (upper == "LOAD") return Transfer::Load;
     throw std::invalid_argument("Unbekannte Dateioperation \u201E" + operation +

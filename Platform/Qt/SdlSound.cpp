@@ -87,6 +87,10 @@ void SdlSound::CloseDevice() {
     }
 }
 
+std::uint32_t SdlSound::QueuedBytes() const {
+    return device_ != 0 ? SDL_GetQueuedAudioSize(device_) : 0;
+}
+
 void SdlSound::Play(const std::string& path, bool wait) {
     if (!EnsureAudio()) return;
     const std::vector<Uint8> samples = LoadCue(path);

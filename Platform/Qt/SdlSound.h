@@ -17,6 +17,8 @@ public:
 
     // True once a device has been opened (for tests and diagnostics).
     bool HasDevice() const { return device_ != 0; }
+    // Bytes of sound still waiting to be played (for tests and diagnostics).
+    std::uint32_t QueuedBytes() const;
 
 private:
     bool EnsureAudio();

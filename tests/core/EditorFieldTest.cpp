@@ -7,15 +7,9 @@
 #include "BenutzerFrm/FieldFile.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
+#include "tests/support/GridCounts.h"
 
 namespace {
-
-int MinedSquares(const EditorField& field) {
-    int mines = 0;
-    for (int r = 1; r <= field.EditorRows; ++r)
-        for (int c = 1; c <= field.EditorColumns; ++c) mines += field.EditorGrid(c, r).Mine != 0;
-    return mines;
-}
 
 // After a rebuild: the grid fits the size, every playing square is covered
 // and changed, and the count matches the mined squares.
@@ -27,7 +21,7 @@ void ExpectFreshField(const EditorField& field) {
             ASSERT_EQ(field.EditorGrid(c, r).Value, CellCovered) << c << "," << r;
             ASSERT_EQ(field.EditorGrid(c, r).Changed, 1) << c << "," << r;
         }
-    EXPECT_EQ(MinedSquares(field), field.EditorMines);
+    EXPECT_EQ(MinedSquares(field.EditorGrid), field.EditorMines);
 }
 
 // A small editor field from a picture: '*' a mine, '.' none.
@@ -187,7 +181,7 @@ TEST(ToggleMine, PutsAndTakesAMineOnTheSquareUnderThePointer) {
         EXPECT_EQ(field.EditorGrid(c.column, c.row).Mine, hadMine ? 0 : 1);
         EXPECT_EQ(field.EditorGrid(c.column, c.row).Changed, 1);
         EXPECT_EQ(field.EditorMines, before.EditorMines + (hadMine ? -1 : 1));
-        EXPECT_EQ(MinedSquares(field), field.EditorMines);
+        EXPECT_EQ(MinedSquares(field.EditorGrid), field.EditorMines);
         // The same square again puts everything back but the Changed mark.
         EXPECT_TRUE(ToggleMine(field, c.x, c.y));
         EXPECT_EQ(field.EditorMines, before.EditorMines);

@@ -3,6 +3,7 @@
 #include "Code/ExtendedMath.h"
 #include "Code/Field.h"
 #include "tests/support/FakeBoardHost.h"
+#include "tests/support/GridCounts.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(ChooseFieldSize, RandomSpecsStayInTheirRanges) {
         ASSERT_LE(t.state.Rows, 100);
         ASSERT_GE(t.state.Density, 2);
         ASSERT_LE(t.state.Density, 30);
-        ASSERT_LT(t.state.MineCount, t.state.Columns * t.state.Rows + (t.state.Columns * t.state.Rows == 1));
+        ASSERT_LT(t.state.MineCount, t.state.Columns * t.state.Rows);  // one square stays safe
         sawSmall |= t.state.Columns <= 10;
         sawLarge |= t.state.Columns >= 90;
         ChooseFieldSize(t.game, 7, -3, 5);
@@ -69,13 +70,6 @@ TEST(ChooseFieldSize, RandomSpecsStayInTheirRanges) {
         ASSERT_EQ(t.state.Rows, 3);
     }
     EXPECT_TRUE(sawSmall && sawLarge);
-}
-
-int CountMines(const GameState& s) {
-    int mines = 0;
-    for (int r = 1; r <= s.Rows; ++r)
-        for (int c = 1; c <= s.Columns; ++c) mines += s.Grid(c, r).Mine != 0;
-    return mines;
 }
 
 TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
@@ -87,7 +81,7 @@ TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
         t.state.BonusState = -1;
         const auto before = t.state.FieldNumber;
         StartField(t.game, kind);
-        EXPECT_EQ(CountMines(t.state), 12) << kind;
+        EXPECT_EQ(MinedSquares(t.state.Grid), 12) << kind;
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 15; ++c) {
                 EXPECT_EQ(t.state.Grid(c, r).Value, CellCovered);
@@ -121,17 +115,17 @@ TEST(StartField, SmallAndFullFieldsEnd) {
     TestGame t;
     ChooseFieldSize(t.game, -1, -1, 30);
     StartField(t.game, "alles");
-    EXPECT_EQ(CountMines(t.state), 0);
+    EXPECT_EQ(MinedSquares(t.state.Grid), 0);
 
     ChooseFieldSize(t.game, -2, -2, 100);
     StartField(t.game, "alles");
-    EXPECT_EQ(CountMines(t.state), 3);
+    EXPECT_EQ(MinedSquares(t.state.Grid), 3);
 
     // A count above the squares (only a hand-made file could bring it) is
     // lowered so that placing the mines ends.
     t.state.MineCount = 9;
     StartField(t.game, "alles");
-    EXPECT_EQ(CountMines(t.state), 4);
+    EXPECT_EQ(MinedSquares(t.state.Grid), 4);
     EXPECT_EQ(t.state.MineCount, 4);
 }
 

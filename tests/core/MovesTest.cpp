@@ -14,6 +14,7 @@
 #include "Code/Moves.h"
 #include "tests/core/FieldPicture.h"
 #include "tests/support/FakeBoardHost.h"
+#include "tests/support/GridCounts.h"
 
 namespace {
 
@@ -440,13 +441,8 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
     EXPECT_EQ(s.BonusState, 0);
     EXPECT_EQ(s.AbortReveal, 1);
     EXPECT_GT(s.FieldNumber, field);
-    int mines = 0;
-    for (int r = 1; r <= s.Rows; ++r)
-        for (int c = 1; c <= s.Columns; ++c) {
-            EXPECT_EQ(s.Grid(c, r).Value, CellCovered);
-            mines += s.Grid(c, r).Mine;
-        }
-    EXPECT_EQ(mines, 1);
+    EXPECT_EQ(CoveredSquares(s.Grid), s.Columns * s.Rows);
+    EXPECT_EQ(MinedSquares(s.Grid), 1);
 
     EXPECT_EQ(t.platform.messages,
               Texts{" * * *  Gelöst !  * * *\r\nNun müssen auf " + std::to_string(s.Columns) +

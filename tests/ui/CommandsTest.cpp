@@ -10,6 +10,7 @@
 #include "Code/GameFile.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
+#include "tests/support/GridCounts.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -89,7 +90,6 @@ void CommandsTest::newFieldKeepsTheLevel() {
     w.state.BonusState = 1;
     w.state.Solved = 1;
     w.mainF->SetBonusIconVisible(false);
-    const CellGrid before = w.state.Grid;
     Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
     QCOMPARE(w.state.Columns, 7);
     QCOMPARE(w.state.Rows, 5);
@@ -100,14 +100,8 @@ void CommandsTest::newFieldKeepsTheLevel() {
     QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
     QCOMPARE(w.state.LevelTitle, std::string("Level: Schimpanse"));
     QCOMPARE(w.Sounds(), std::vector<std::string>{"treffer.wav"});
-    int mines = 0;
-    for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 7; ++c) {
-            QCOMPARE(w.state.Grid(c, r).Value, CellCovered);
-            mines += w.state.Grid(c, r).Mine;
-        }
-    QCOMPARE(mines, 6);
-    Q_UNUSED(before);
+    QCOMPARE(CoveredSquares(w.state.Grid), 7 * 5);
+    QCOMPARE(MinedSquares(w.state.Grid), 6);
 }
 
 void CommandsTest::randomSizeAfterAscendingContinuesTheAscent() {
@@ -207,8 +201,7 @@ void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
     });
     QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(5 * 24 + 3, 4 * 24 + 3));
     QVERIFY(pressed);
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 15; ++c) QCOMPARE(w.state.Grid(c, r).Value, CellCovered);
+    QCOMPARE(CoveredSquares(w.state.Grid), 15 * 10);
     QVERIFY(w.platform.messages.empty());  // the click ended without an outcome
 }
 
@@ -223,10 +216,7 @@ void CommandsTest::leavingDuringAPausedRevealStopsIt() {
     QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(w.quits, 1);
     // Nobody would see the rest of the flood: it stopped.
-    int covered = 0;
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 15; ++c) covered += w.state.Grid(c, r).Value == CellCovered;
-    QVERIFY(covered > 100);
+    QVERIFY(CoveredSquares(w.state.Grid) > 100);
 }
 
 QTEST_MAIN(CommandsTest)

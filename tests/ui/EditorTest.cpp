@@ -20,6 +20,7 @@
 #include "Code/Field.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "tests/support/GridCounts.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -88,13 +89,6 @@ void AnswerFileDialog(const char* objectName, const QString& title, const QStrin
     });
 }
 
-int MinedSquares(const EditorField& field) {
-    int mines = 0;
-    for (int r = 1; r <= field.EditorRows; ++r)
-        for (int c = 1; c <= field.EditorColumns; ++c) mines += field.EditorGrid(c, r).Mine != 0;
-    return mines;
-}
-
 bool SameField(const EditorField& a, const EditorField& b) {
     return a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&
            a.EditorMines == b.EditorMines && a.EditorGrid == b.EditorGrid;
@@ -144,7 +138,7 @@ void EditorTest::firstShowingShowsTheInitialField() {
     QCOMPARE(w.Part<QLineEdit>("Edit2")->text(), QStringLiteral("20"));
     QCOMPARE(w.Part<QLineEdit>("Edit3")->text(), QStringLiteral("25"));
     QCOMPARE(w.Part("Image1")->size(), QSize(481, 321));
-    QCOMPARE(MinedSquares(w.editor), 25);
+    QCOMPARE(MinedSquares(w.editor.EditorGrid), 25);
     // Every square was drawn at the first showing.
     for (int r = 1; r <= 20; ++r)
         for (int c = 1; c <= 30; ++c) QCOMPARE(int(w.editor.EditorGrid(c, r).Changed), 0);
@@ -255,7 +249,7 @@ void EditorTest::everyButtonTogglesAMine() {
     w.ClickSquare(mined.x(), mined.y(), button);
     QCOMPARE(int(w.editor.EditorGrid(mined.x(), mined.y()).Mine), 0);
     QCOMPARE(w.editor.EditorMines, 25);
-    QCOMPARE(MinedSquares(w.editor), 25);
+    QCOMPARE(MinedSquares(w.editor.EditorGrid), 25);
     QCOMPARE(w.Summary(), QStringLiteral("Feld: 30 x 20 = 600 mit 25 Minen"));
     // The edits show numbers only after a rebuild or a load.
     QCOMPARE(w.Part<QLineEdit>("Edit3")->text(), QStringLiteral("25"));
@@ -345,7 +339,7 @@ void EditorTest::okTakesOverTheNumbers() {
     QCOMPARE(w.editor.EditorColumns, wantColumns);
     QCOMPARE(w.editor.EditorRows, wantRows);
     QCOMPARE(w.editor.EditorMines, wantMines);
-    QCOMPARE(MinedSquares(w.editor), wantMines);
+    QCOMPARE(MinedSquares(w.editor.EditorGrid), wantMines);
     QCOMPARE(w.Part<QLineEdit>("Edit1")->text(), QString::number(wantColumns));
     QCOMPARE(w.Part<QLineEdit>("Edit2")->text(), QString::number(wantRows));
     QCOMPARE(w.Part<QLineEdit>("Edit3")->text(), QString::number(wantMines));

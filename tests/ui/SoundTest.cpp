@@ -16,11 +16,14 @@ private slots:
 void SoundTest::playsOurCuesToTheirEnd() {
     SdlSound sound;
     const std::string folder = TRABOLIN_SOUND_FOLDER;
-    for (const char* cue : {"highlite", "Einschlag", "Hinweis", "treffer"})
+    for (const char* cue : {"highlite", "Einschlag", "Hinweis", "treffer"}) {
         sound.Play(folder + cue + ".wav", false);
+        QVERIFY2(sound.QueuedBytes() > 0, cue);  // playing on while the game goes on
+    }
     QVERIFY(sound.HasDevice());
-    // A cue that is waited for returns (its wait is bounded by its length).
-    sound.Play(folder + "highlite.wav", true);
+    // A cue that is waited for returns once it has been played out.
+    sound.Play(folder + "Einschlag.wav", true);
+    QCOMPARE(sound.QueuedBytes(), 0u);
 }
 
 void SoundTest::missingOrBrokenFilesStaySilent() {
