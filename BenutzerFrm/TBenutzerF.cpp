@@ -18,6 +18,7 @@
 #include "Platform/Qt/Artwork.h"
 #include "Platform/Qt/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/WidgetLook.h"
 
 namespace {
 
@@ -26,20 +27,10 @@ constexpr int kOuterHeight = 516;
 constexpr int kTopBarHeight = 33;
 constexpr int kBottomBarHeight = 30;
 
-QFont SansFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
-
 // The edits' fixed-pitch system font, or the nearest monospace one.
 QFont EditFont() {
-    QFont font(QStringLiteral("Fixedsys"));
-    font.setStyleHint(QFont::Monospace);
+    QFont font = LayoutFont(QStringLiteral("Fixedsys"), QFont::Monospace, 12);
     font.setFixedPitch(true);
-    font.setPixelSize(12);
     return font;
 }
 
@@ -98,10 +89,8 @@ TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
     setObjectName(QStringLiteral("BenutzerF"));
     setWindowTitle(QStringLiteral("Benutzerdeffiniert"));
     setModal(false);
-    setFont(SansFont(false));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
-    setPalette(palette);
+    setFont(SansFont(11));
+    SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildLayout();
     geometry_.SetSize(kOuterWidth, kOuterHeight);
     Run([this] { FormCreate(); });
@@ -123,11 +112,9 @@ void TBenutzerF::BuildLayout() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
-    QPalette aqua = Panel1->palette();
-    aqua.setColor(QPalette::Window, QColor(0, 255, 255));
-    aqua.setColor(QPalette::WindowText, Qt::black);
-    Panel1->setPalette(aqua);
-    Panel1->setFont(SansFont(true));
+    SetColour(Panel1, QPalette::Window, QColor(0, 255, 255));
+    SetColour(Panel1, QPalette::WindowText, Qt::black);
+    Panel1->setFont(SansFont(11, true));
     Panel1->setFocusPolicy(Qt::NoFocus);
     Label1 = Caption(Panel2, "Label1", QStringLiteral("Länge"), 264, 9, 297);
     Edit1 = NumberEdit(Panel2, "Edit1", 297);

@@ -15,6 +15,7 @@
 #include "Platform/Qt/Artwork.h"
 #include "Platform/Qt/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/WidgetLook.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 
 namespace {
@@ -29,24 +30,6 @@ const QColor kAqua(0, 255, 255);
 constexpr int kStyleIconSpacing = 4;
 constexpr int kOkIconSpacing = 10;
 
-QFont Font(const QString& family, QFont::StyleHint hint, int pixels, bool bold, bool italic) {
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont SansFont(int pixels, bool bold, bool italic) {
-    return Font(QStringLiteral("MS Sans Serif"), QFont::SansSerif, pixels, bold, italic);
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, QColor colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -114,7 +97,7 @@ void TInfoF::BuildLayout() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFont(Font(QStringLiteral("Arial"), QFont::SansSerif, 27, true, true));
+    Panel1->setFont(LayoutFont(QStringLiteral("Arial"), QFont::SansSerif, 27, true, true));
     SetColour(Panel1, QPalette::WindowText, kBlue);
     Panel1->setGeometry(45, 19, 217, 30);
 

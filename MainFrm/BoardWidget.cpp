@@ -6,19 +6,14 @@
 
 #include "Code/BoardHost.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/WidgetLook.h"
 
 BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent)
     : QWidget(parent), state_(state), host_(host) {
     setObjectName(QStringLiteral("Image1"));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
-    setPalette(palette);
-    QFont board(QStringLiteral("MS Sans Serif"));
-    board.setStyleHint(QFont::SansSerif);
-    board.setPixelSize(11);
-    board.setBold(true);
-    setFont(board);
+    SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    setFont(SansFont(11, true));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 

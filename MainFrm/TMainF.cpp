@@ -20,6 +20,7 @@
 #include "Platform/Qt/Artwork.h"
 #include "Platform/Qt/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/WidgetLook.h"
 
 namespace {
 
@@ -28,24 +29,14 @@ constexpr int kScrollBarThickness = 18;
 constexpr int kBottomBarHeight = 45;
 constexpr int kStatusBarHeight = 20;
 
-QFont SansFont(int pixels, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     auto* label = new QLabel(QStringLiteral("000000"), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
+    SetColour(label, QPalette::Window, colour);
+    SetColour(label, QPalette::WindowText, Qt::black);
     label->setFont(SansFont(pixels, true));
     return label;
 }
@@ -67,9 +58,7 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     setWindowTitle(QStringLiteral("Trabolin"));
     setWindowIcon(Artwork::WindowIcon());
     setFont(SansFont(11, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
-    setPalette(palette);
+    SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
     setMinimumSize(1, 1);
