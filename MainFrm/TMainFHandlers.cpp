@@ -74,9 +74,9 @@ void TMainF::Image1MouseUp(int button, int x, int y) { HandleBoardClick(game_, b
 
 void TMainF::image1Paint() {
     // The board's size changed: the view, the scroll ranges and the pause
-    // follow; the paint event itself only paints.
+    // follow. Qt paints a resized board by itself, and the paint event only
+    // paints.
     UpdateViewport(game_);
-    PaintBoard(game_, 0, 0);
 }
 
 void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
