@@ -1,5 +1,5 @@
 // Trabolin: the application title, the three windows, the message loop.
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "BenutzerFrm/TBenutzerF.h"
 #include <QLibraryInfo>
 #include <QLocale>

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "BenutzerFrm/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
 #include "Platform/Qt/QtCanvas.h"
 
 EditorPaintBox::EditorPaintBox(const EditorField& field, QWidget* parent)

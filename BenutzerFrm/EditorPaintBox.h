@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
 // that a paint event asks for, straight from the field, and reports the

@@ -11,14 +11,14 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "BenutzerFrm/EditorOperations.h"
+#include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/EditorPaintBox.h"
-#include "BenutzerFrm/EditorPainter.h"
-#include "BenutzerFrm/FieldFile.h"
-#include "Platform/Qt/Artwork.h"
-#include "Platform/Qt/Guard.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/FieldFile.h"
+#include "Artwork/Artwork.h"
+#include "Widgets/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Platform/Qt/WidgetLook.h"
+#include "Widgets/WidgetLook.h"
 
 namespace {
 

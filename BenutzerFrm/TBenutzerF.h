@@ -4,7 +4,7 @@
 // usable while the main window is, and is only hidden, never closed.
 #include <QDialog>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "Code/GameContext.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 

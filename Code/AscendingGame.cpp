@@ -3,8 +3,9 @@
 #include <exception>
 
 #include "Code/ExtendedMath.h"
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
 #include "Code/GameFile.h"
+#include "Code/StartField.h"
 
 const std::array<const char*, 6> RankTitles = {
     "Schimpanse", "Anfänger", "Fortgeschittener", "Alter Hase", "Semi Profi", "Profi",

@@ -1,4 +1,4 @@
-#include "Code/BoardView.h"
+#include "Code/BoardTables.h"
 
 const std::array<Colour, 9> NumberColors = {{
     {0, 0, 0},        // unused

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Code/BoardTables.h"
 #include "Code/ExtendedMath.h"
 
 bool IsSquareInView(const GameContext& game, int column, int row) {
@@ -11,23 +12,6 @@ bool IsSquareInView(const GameContext& game, int column, int row) {
     const std::int32_t h = game.board.HorizontalPosition();
     const std::int32_t v = game.board.VerticalPosition();
     return h < c && c <= h + game.state.VisibleColumns && v < r && r <= v + game.state.VisibleRows;
-}
-
-void PaintBoard(GameContext& game, int column, int row, const std::optional<Cell>& faceBefore) {
-    GameState& s = game.state;
-    if (column > 0 && row > 0 && !IsSquareInView(game, column, row)) return;
-    if (s.ViewColumns > s.Columns) s.ViewColumns = s.Columns;
-    if (s.ViewRows > s.Rows) s.ViewRows = s.Rows;
-    if (s.ViewRows <= 0 || s.ViewColumns <= 0) return;
-    if (column + row <= 0) {
-        game.board.RepaintBoard();
-        return;
-    }
-    if (s.LastButton == LeftButton) {
-        game.board.RepaintSquare(column, row, faceBefore ? *faceBefore : s.Grid(column, row));
-        WaitSeconds(game.funky, s.RevealPause, false);
-    }
-    game.board.RepaintSquare(column, row, std::nullopt);
 }
 
 int PauseIndex(ScreenSize screen, int cellSize, int viewColumns, int viewRows, int density) {
@@ -71,18 +55,4 @@ void UpdateViewport(GameContext& game) {
     }
     board.SetBonusIconLeft(board.TopBarWidth() - 52);
     board.SetNewButtonLeft((board.BottomBarWidth() - board.NewButtonWidth()) / 2);
-}
-
-void FitMainWindow(GameContext& game) {
-    GameState& s = game.state;
-    WindowGeometry& window = game.board.Window();
-    const int margin = static_cast<int>(RoundHalfEven(static_cast<Extended>(s.CellSize) * 1.5L));
-    window.SetSize(margin + s.CellSize * s.Columns, margin + s.CellSize * s.Rows + 150);
-    if (window.Width() < 210) window.SetSize(210, window.Height());
-    game.board.SetBonusIconVisible(s.BonusState == 0);
-    game.board.SetHorizontalPosition(0);
-    game.board.SetVerticalPosition(0);
-    UpdateViewport(game);
-    game.board.RepaintBoard();
-    CentreWindow(game.funky, nullptr, window, 0, 0);
 }

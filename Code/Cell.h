@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 // Cell codes held in Cell::Value.
 inline constexpr std::int16_t CellCovered = -127;
@@ -21,34 +20,3 @@ inline bool IsCellCode(int value) {
     return value == CellCovered || value == CellQuestioned || value == CellFlagged ||
            value == CellMineShown || (value >= 0 && value <= 8);
 }
-
-// The squares of a field, indexed (column, row) from 1, with a border ring
-// of squares at 0 and Columns + 1 / Rows + 1 that nothing reads or writes.
-class CellGrid {
-public:
-    CellGrid() = default;
-    CellGrid(int columns, int rows) { Resize(columns, rows); }
-
-    // Resizes to (columns + 2) x (rows + 2); squares inside both the old and
-    // the new bounds keep their contents, added squares are all zero.
-    void Resize(int columns, int rows);
-
-    int Columns() const { return columns_; }
-    int Rows() const { return rows_; }
-    bool Contains(int column, int row) const {
-        return column >= 1 && column <= columns_ && row >= 1 && row <= rows_;
-    }
-    Cell& operator()(int column, int row) { return cells_[Index(column, row)]; }
-    const Cell& operator()(int column, int row) const { return cells_[Index(column, row)]; }
-
-    friend bool operator==(const CellGrid&, const CellGrid&) = default;
-
-private:
-    std::size_t Index(int column, int row) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_ + 2) +
-               static_cast<std::size_t>(column);
-    }
-    int columns_ = 0;
-    int rows_ = 0;
-    std::vector<Cell> cells_;
-};

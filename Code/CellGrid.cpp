@@ -1,3 +1,5 @@
+#include "Code/CellGrid.h"
+
 #include <algorithm>
 
 #include "Code/Cell.h"

@@ -1,7 +1,8 @@
 #include "Code/Commands.h"
 
 #include "Code/AscendingGame.h"
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
+#include "Code/StartField.h"
 
 void NewGame(GameContext& game) {
     game.state.AbortReveal = 1;

@@ -1,7 +1,8 @@
+#include "Code/FieldSize.h"
+
 #include <cstdlib>
 
 #include "Code/ExtendedMath.h"
-#include "Code/Field.h"
 
 std::int32_t ClampMineCount(std::int64_t mines, std::int64_t squares) {
     if (mines <= 0) mines = 1;

@@ -1,8 +1,9 @@
 #include "Code/GameFile.h"
 
-#include "Code/Field.h"
+#include "Code/Cell.h"
 #include "Code/FileAccess.h"
 #include "Code/SquareRecords.h"
+#include "Code/StartField.h"
 #include "Code/TransferOperation.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Code/Cell.h"
+#include "Code/CellGrid.h"
 #include "Code/GameContext.h"
 #include "Code/NumberLines.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Cell.h"
+#include "Code/CellGrid.h"
 
 // The largest field the game plays, in either direction.
 inline constexpr int kMaxFieldSide = 250;

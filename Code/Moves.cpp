@@ -2,7 +2,9 @@
 
 #include "Code/AscendingGame.h"
 #include "Code/BoardView.h"
+#include "Code/Cell.h"
 #include "Code/Reveal.h"
+#include "Code/RevealAnimation.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Code/BoardView.h"
+#include "Code/Cell.h"
+#include "Code/RevealAnimation.h"
 
 namespace {
 

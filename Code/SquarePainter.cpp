@@ -1,6 +1,8 @@
+#include "Code/SquarePainter.h"
+
 #include <string>
 
-#include "Code/BoardView.h"
+#include "Code/BoardTables.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Code/Cell.h"
+#include "Code/CellGrid.h"
 #include "Code/NumberLines.h"
 
 // The four lines both files begin with: width, height, mines and mode.

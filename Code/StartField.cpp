@@ -1,6 +1,9 @@
+#include "Code/StartField.h"
+
 #include "Code/AsciiText.h"
-#include "Code/BoardView.h"
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/CellGrid.h"
+#include "Code/WindowFitting.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Code/StartUp.h"
 
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
+#include "Code/StartField.h"
 
 void StartUpGame(GameContext& game, StartUpHost& host) {
     GameState& s = game.state;

@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "Funky/Funky.h"
-#include "Platform/Qt/Artwork.h"
-#include "Platform/Qt/Guard.h"
+#include "Artwork/Artwork.h"
+#include "Widgets/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Platform/Qt/WidgetLook.h"
+#include "Widgets/WidgetLook.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "Code/BoardHost.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Platform/Qt/WidgetLook.h"
+#include "Widgets/WidgetLook.h"
 
 BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent)
     : QWidget(parent), state_(state), host_(host) {

@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
 
-#include "Code/BoardView.h"
+#include "Code/Cell.h"
+#include "Code/SquarePainter.h"
 
 class BoardHost;
 

@@ -15,12 +15,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "Code/BoardView.h"
+#include "Code/Cell.h"
 #include "MainFrm/BoardWidget.h"
-#include "Platform/Qt/Artwork.h"
-#include "Platform/Qt/Guard.h"
+#include "Artwork/Artwork.h"
+#include "Widgets/Guard.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Platform/Qt/WidgetLook.h"
+#include "Widgets/WidgetLook.h"
 
 namespace {
 

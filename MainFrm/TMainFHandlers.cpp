@@ -9,6 +9,7 @@
 #include "Code/Commands.h"
 #include "Code/GameFile.h"
 #include "Code/Moves.h"
+#include "Code/RevealAnimation.h"
 #include "MainFrm/TMainF.h"
 
 void TMainF::FormCreate() {

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/FieldSize.h"
 #include "Code/GameFile.h"
+#include "Code/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 

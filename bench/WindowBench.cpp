@@ -9,9 +9,9 @@
 #include <chrono>
 #include <ctime>
 
-#include "Code/BoardView.h"
-#include "Code/Field.h"
 #include "Code/Moves.h"
+#include "Code/SquarePainter.h"
+#include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "Platform/Qt/QtCanvas.h"

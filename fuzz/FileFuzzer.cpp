@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "BenutzerFrm/FieldFile.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
 

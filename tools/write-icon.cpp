@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "Platform/Qt/Artwork.h"
+#include "Artwork/Artwork.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

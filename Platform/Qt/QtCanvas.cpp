@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 
-#include "Platform/Qt/Artwork.h"
+#include "Artwork/Artwork.h"
 
 QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Code/BoardView.h"
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
+#include "Code/RevealAnimation.h"
+#include "Code/StartField.h"
 #include "Code/StartUp.h"
+#include "Code/WindowFitting.h"
 #include "tests/support/FakeBoardHost.h"
 
 namespace {

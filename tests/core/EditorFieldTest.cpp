@@ -2,9 +2,9 @@
 // mouse, "Übernehmen", and what its painting shows and draws.
 #include <gtest/gtest.h>
 
-#include "BenutzerFrm/EditorOperations.h"
-#include "BenutzerFrm/EditorPainter.h"
-#include "BenutzerFrm/FieldFile.h"
+#include "BenutzerFrm/Field/EditorOperations.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
 #include "tests/support/GridCounts.h"

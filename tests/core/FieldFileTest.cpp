@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "BenutzerFrm/FieldFile.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Code/Cell.h"
+#include "Code/CellGrid.h"
 #include "Code/ExtendedMath.h"
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
+#include "Code/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 

@@ -4,10 +4,12 @@
 #include <map>
 #include <stdexcept>
 
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/FieldSize.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
 #include "Code/Moves.h"
+#include "Code/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "Code/AscendingGame.h"
+#include "Code/Cell.h"
+#include "Code/CellGrid.h"
 #include "Code/ExtendedMath.h"
-#include "Code/Field.h"
+#include "Code/FieldSize.h"
 #include "Code/Moves.h"
+#include "Code/StartField.h"
 #include "tests/core/FieldPicture.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"

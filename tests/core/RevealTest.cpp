@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/CellGrid.h"
 #include "Code/Reveal.h"
+#include "Code/StartField.h"
 #include "tests/core/FieldPicture.h"
 #include "tests/support/FakeBoardHost.h"
 

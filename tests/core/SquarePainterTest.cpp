@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Code/BoardView.h"
+#include "Code/Cell.h"
+#include "Code/SquarePainter.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
 

@@ -1,6 +1,7 @@
 #include "tests/support/FakeBoardHost.h"
 
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/StartField.h"
 
 void TestGame::SetField(const std::vector<std::string>& rows) {
     state.Rows = static_cast<int>(rows.size());

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "Platform/Qt/Artwork.h"
+#include "Artwork/Artwork.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Code/Field.h"
+#include "Code/CellGrid.h"
 #include "Code/GameFile.h"
+#include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"

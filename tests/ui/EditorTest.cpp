@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "BenutzerFrm/EditorOperations.h"
-#include "BenutzerFrm/FieldFile.h"
+#include "BenutzerFrm/Field/EditorOperations.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/Field.h"
+#include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/support/GridCounts.h"

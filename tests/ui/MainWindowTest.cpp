@@ -9,7 +9,10 @@
 #include <QtTest>
 
 #include "Code/BoardView.h"
-#include "Code/Field.h"
+#include "Code/Cell.h"
+#include "Code/FieldSize.h"
+#include "Code/RevealAnimation.h"
+#include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "Code/GameState.h"
 #include "Funky/Funky.h"
 #include "Platform/Fake/FakePlatform.h"

@@ -4,7 +4,7 @@
 // shows the messages that come back.
 #include <string>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "Code/GameContext.h"
 
 // The editor's field when the window is created: 30 x 20 squares with 25

@@ -1,4 +1,4 @@
-#include "Platform/Qt/Artwork.h"
+#include "Artwork/Artwork.h"
 
 #include <QLinearGradient>
 #include <QPainter>

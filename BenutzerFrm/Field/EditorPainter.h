@@ -3,7 +3,7 @@
 // squares in view, and the squares themselves, drawn on a canvas.
 #include <string>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "Platform/Canvas.h"
 
 // Edge of one editor square in pixels; neighbours share their outline.

@@ -1,4 +1,4 @@
-#include "BenutzerFrm/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
 
 #include <algorithm>
 #include <cstdint>

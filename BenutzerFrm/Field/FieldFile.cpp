@@ -1,4 +1,4 @@
-#include "BenutzerFrm/FieldFile.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 
 #include "Code/FileAccess.h"
 #include "Code/SquareRecords.h"

@@ -1,13 +1,14 @@
-#include "BenutzerFrm/EditorOperations.h"
+#include "BenutzerFrm/Field/EditorOperations.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
-#include "BenutzerFrm/EditorPainter.h"
-#include "Code/BoardView.h"
-#include "Code/Field.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
+#include "Code/Cell.h"
+#include "Code/RevealAnimation.h"
+#include "Code/StartField.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Code/Cell.h"
+#include "Code/CellGrid.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;

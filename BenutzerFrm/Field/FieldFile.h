@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "BenutzerFrm/EditorField.h"
+#include "BenutzerFrm/Field/EditorField.h"
 #include "Code/NumberLines.h"
 
 // "save" writes the editor's field to path, with gameMode (the running
