@@ -250,10 +250,9 @@ void TBenutzerF::Image1MouseUp(int x, int y) {
 }
 
 void TBenutzerF::BitBtn1Click() {
-    const NumbersOutcome outcome =
-        TakeOverNumbers(field_, game_.funky, Edit1->text().toStdString(),
-                        Edit2->text().toStdString(), Edit3->text().toStdString());
-    if (!outcome.taken) return;
+    if (!TakeOverNumbers(field_, game_.funky, Edit1->text().toStdString(),
+                         Edit2->text().toStdString(), Edit3->text().toStdString()))
+        return;
     ResetEditorField(false);
     PaintEditorField();
 }
@@ -272,11 +271,7 @@ void TBenutzerF::BitBtn3Click() {
     if (name.isEmpty()) return;
     // A file that cannot be read leaves here, through the error box, with
     // the editor's field as it was.
-    TransferEditorField(field_, game_.state.GameMode, "load", name.toStdString());
-    if (field_.EditorMode == 1) {
-        game_.funky.platform.messages.ShowMessage(kAscendingGameFile);
-        hide();
-    }
+    if (LoadEditorField(field_, game_, name.toStdString())) hide();
     ResetEditorField(false);
     PaintEditorField();
 }

@@ -2,6 +2,7 @@
 
 #include "Code/AscendingGame.h"
 #include "Code/FieldSize.h"
+#include "Code/GameFile.h"
 #include "Code/StartField.h"
 
 void NewGame(GameContext& game) {
@@ -21,10 +22,18 @@ void StartAscendingGame(GameContext& game) {
     s.LevelTitle = std::string("Level: ") + RankTitles[0];
 }
 
-void RandomSizeGame(GameContext& game) {
+SaveItem RandomSizeGame(GameContext& game) {
     ChooseFieldSize(game, 0, 0, 0);
     StartField(game, "alles");
+    return SaveItem::Enabled;
 }
+
+SaveItem LoadGame(GameContext& game) {
+    TransferGame(game, "load", game.funky.DataFolder + "Save.dat");
+    return game.state.GameMode == 1 ? SaveItem::Disabled : SaveItem::Unchanged;
+}
+
+void SaveGame(GameContext& game) { TransferGame(game, "save", game.funky.DataFolder + "Save.dat"); }
 
 StatusTexts CurrentStatus(const GameState& s) {
     const long long squares = static_cast<long long>(s.Columns) * s.Rows;
@@ -33,4 +42,9 @@ StatusTexts CurrentStatus(const GameState& s) {
             std::to_string(s.Columns) + " x " + std::to_string(s.Rows) + " = " +
                 std::to_string(squares),
             s.LevelTitle};
+}
+
+StatusTexts StatusTick(GameContext& game) {
+    if (game.funky.ReleaseMode > 0) ReseedRandom(game.funky);
+    return CurrentStatus(game.state);
 }

@@ -10,8 +10,21 @@ void NewGame(GameContext& game);
 // "Steigend": an ascending game from a single square without a mine.
 void StartAscendingGame(GameContext& game);
 
-// "Zufallsgröße": a field of random size (up to 100 x 100) and density.
-void RandomSizeGame(GameContext& game);
+// What a command does to the menu item "Speichern" (hidden while the
+// release switch is on; its enabled state is kept all the same).
+enum class SaveItem { Unchanged, Enabled, Disabled };
+
+// "Zufallsgröße": a field of random size (up to 100 x 100) and density,
+// which may then be saved by hand.
+SaveItem RandomSizeGame(GameContext& game);
+
+// "Laden": the game file comes back whole, or nothing changes and the
+// failure leaves through an exception. A loaded ascending game saves
+// itself after every level and cannot be saved by hand.
+SaveItem LoadGame(GameContext& game);
+
+// "Speichern": writes the running game to the game file.
+void SaveGame(GameContext& game);
 
 // The texts the status timer shows.
 struct StatusTexts {
@@ -21,6 +34,10 @@ struct StatusTexts {
     std::string caption;      // LevelTitle
 };
 StatusTexts CurrentStatus(const GameState& state);
+
+// The status timer's tick: the texts to show. While the release switch is
+// on, every tick also reseeds the random generator from the clock.
+StatusTexts StatusTick(GameContext& game);
 
 // What a click on the bonus icon says.
 inline constexpr const char* kBonusStillAvailable = "Du hast einen Minenbonus noch gut !";

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Code/BoardHost.h"
+#include "Code/Commands.h"
 #include "Code/GameContext.h"
 #include "Code/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
@@ -38,6 +39,7 @@ public:
     // commands set is kept here.
     bool Save1Enabled() const { return save1Enabled_; }
     void SetSave1Enabled(bool enabled);
+    void ApplySaveItem(SaveItem item);
 
     // How the game asks the application to end; tests count the requests
     // instead of ending their own event loop.

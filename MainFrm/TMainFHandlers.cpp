@@ -7,7 +7,6 @@
 
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
-#include "Code/GameFile.h"
 #include "Code/Moves.h"
 #include "Code/RevealAnimation.h"
 #include "MainFrm/TMainF.h"
@@ -23,22 +22,18 @@ void TMainF::FormShow() {
 }
 
 void TMainF::Timer1Timer() {
-    const StatusTexts status = CurrentStatus(game_.state);
+    const StatusTexts status = StatusTick(game_);
     Panel3->setText(QString::fromStdString(status.minesToFind));
     Panel4->setText(QString::fromStdString(status.mines));
     StatusPanel0->setText(QString::fromStdString(status.fieldSize));
     setWindowTitle(QString::fromStdString(status.caption));
-    if (game_.funky.ReleaseMode > 0) ReseedRandom(game_.funky);
 }
 
 void TMainF::BitBtn2Click() { NewGame(game_); }
 
 void TMainF::Steigend1Click() { StartAscendingGame(game_); }
 
-void TMainF::Zufall1Click() {
-    RandomSizeGame(game_);
-    SetSave1Enabled(true);
-}
+void TMainF::Zufall1Click() { ApplySaveItem(RandomSizeGame(game_)); }
 
 void TMainF::Benutzerdeffiniert1Click() {
     if (editor_ == nullptr) return;
@@ -64,12 +59,9 @@ void TMainF::ENDE1Click() {
         QCoreApplication::quit();
 }
 
-void TMainF::Save1Click() { TransferGame(game_, "save", game_.funky.DataFolder + "Save.dat"); }
+void TMainF::Save1Click() { SaveGame(game_); }
 
-void TMainF::Laden1Click() {
-    TransferGame(game_, "load", game_.funky.DataFolder + "Save.dat");
-    if (game_.state.GameMode == 1) SetSave1Enabled(false);
-}
+void TMainF::Laden1Click() { ApplySaveItem(LoadGame(game_)); }
 
 void TMainF::Image1MouseUp(int button, int x, int y) { HandleBoardClick(game_, button, x, y); }
 
@@ -84,6 +76,10 @@ void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
 void TMainF::ScrollBar2Change() { PaintBoard(game_, 0, 0); }
 
 void TMainF::Image2Click() { game_.funky.platform.messages.ShowMessage(kBonusStillAvailable); }
+
+void TMainF::ApplySaveItem(SaveItem item) {
+    if (item != SaveItem::Unchanged) SetSave1Enabled(item == SaveItem::Enabled);
+}
 
 void TMainF::SetSave1Enabled(bool enabled) {
     if (enabled == save1Enabled_) return;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/Cell.h"
 #include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
@@ -79,29 +80,34 @@ bool ParseWholeNumber(const std::string& text, std::int32_t& value) {
     return true;
 }
 
-NumbersOutcome TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
+bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
                                const std::string& rowsText, const std::string& minesText) {
     std::int32_t columns = 0, rows = 0, mines = 0;
     if (!ParseWholeNumber(columnsText, columns) || !ParseWholeNumber(rowsText, rows) ||
         !ParseWholeNumber(minesText, mines))
     {
         funky.platform.messages.ShowMessage(kOnlyNumbers);
-        return {false, kOnlyNumbers};
+        return false;
     }
 
-    NumbersOutcome outcome{true, {}};
     field.EditorColumns = std::clamp(columns, 1, kMaxFieldSide);
     field.EditorRows = std::clamp(rows, 1, kMaxFieldSide);
     field.EditorMines = std::max(mines, 0);
     if (field.EditorMines > Squares(field)) {
         // The player hears of it first; the count is lowered and the field
         // rebuilt once the box is closed.
-        outcome.message = kTooManyMines;
         funky.platform.messages.ShowMessage(kTooManyMines);
         field.EditorMines = static_cast<std::int32_t>(Squares(field));
     }
     RegenerateEditorGrid(field, funky);
-    return outcome;
+    return true;
+}
+
+bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path) {
+    TransferEditorField(field, game.state.GameMode, "load", path);
+    if (field.EditorMode != 1) return false;
+    game.funky.platform.messages.ShowMessage(kAscendingGameFile);
+    return true;
 }
 
 void ApplyEditorField(const EditorField& field, GameContext& game) {

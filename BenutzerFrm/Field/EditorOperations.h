@@ -31,19 +31,21 @@ inline constexpr const char* kTooManyMines = "Es können nicht mehr Bomben wie F
 // After loading a field file whose mode line marks an ascending game.
 inline constexpr const char* kAscendingGameFile = "Die ist ein Steigernungsspiel !";
 
-struct NumbersOutcome {
-    bool taken = false;   // the field was rebuilt from the numbers
-    std::string message;  // to show the player; empty: nothing to say
-};
-
 // "OK": takes the three edits' texts as width, height and mine count and
 // rebuilds the field with fresh mines. A text that is not a whole number
 // (an empty one included) leaves the field exactly as it was and asks for
 // numbers. A side below 1 becomes 1 and one above 250 becomes 250, a
 // negative count 0, all without a word; more mines than squares are
-// lowered to the number of squares with a message.
-NumbersOutcome TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
+// lowered to the number of squares with a message. True when the field was
+// rebuilt from the numbers.
+bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
                                const std::string& rowsText, const std::string& minesText);
+
+// "Laden" after the file dialog: reads the field file into the editor's
+// field (a file that cannot be read leaves through an exception with the
+// field as it was). A file whose mode line marks an ascending game is
+// announced, and the editor then closes: true.
+bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path);
 
 // "Übernehmen": the editor's field becomes the game's field. Size and mine
 // count are copied, the flag counters and the mine bonus start afresh,

@@ -7,6 +7,7 @@
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/GridCounts.h"
 
 namespace {
@@ -93,9 +94,7 @@ TEST_P(OkTest, TakesOverTheNumbers) {
     t.platform.onMessage = [&](const std::string&) {
         unchangedAtMessage = field.EditorGrid == before.EditorGrid;
     };
-    const NumbersOutcome outcome = TakeOverNumbers(field, t.funky, c.columns, c.rows, c.mines);
-    EXPECT_EQ(outcome.taken, c.taken);
-    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(TakeOverNumbers(field, t.funky, c.columns, c.rows, c.mines), c.taken);
     if (*c.message != 0) {
         EXPECT_EQ(t.platform.messages, std::vector<std::string>{c.message});
         EXPECT_TRUE(unchangedAtMessage);
@@ -137,9 +136,31 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"NegativeMines", "5", "5", "-3", true, 5, 5, 0, ""}),
     [](const ::testing::TestParamInfo<OkCase>& param) { return param.param.name; });
 
+// "Laden": a field file comes into the editor; one written during an
+// ascending game is announced and closes the editor.
+TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
+    TempFolder folder;
+    EditorField drawn = FieldOf({"*..", "..*"});
+    for (const std::int32_t mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        t.platform.messages.clear();
+        TransferEditorField(drawn, mode, "save", folder.File("f.dat"));
+        InitEditorField(field, t.funky);
+
+        EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")), mode == 1);
+        EXPECT_EQ(field.EditorMode, mode);
+        EXPECT_EQ(field.EditorColumns, 3);
+        EXPECT_EQ(field.EditorMines, 2);
+        EXPECT_EQ(field.EditorGrid(1, 1).Mine, 1);
+        EXPECT_EQ(field.EditorGrid(3, 2).Mine, 1);
+        EXPECT_EQ(t.platform.messages,
+                  mode == 1 ? std::vector<std::string>{kAscendingGameFile} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(EditorFixture, EveryRebuildDrawsANewPlacement) {
     const EditorField first = field;
-    ASSERT_TRUE(TakeOverNumbers(field, t.funky, "30", "20", "25").taken);
+    ASSERT_TRUE(TakeOverNumbers(field, t.funky, "30", "20", "25"));
     EXPECT_FALSE(field.EditorGrid == first.EditorGrid);
 }
 

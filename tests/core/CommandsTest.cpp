@@ -1,0 +1,88 @@
+// The main window's commands as the game carries them out: what they do to
+// "Speichern", the game file behind "Laden" and "Speichern", and the status
+// timer's tick.
+#include <gtest/gtest.h>
+
+#include "Code/Commands.h"
+#include "tests/support/FakeBoardHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct CommandsFixture : ::testing::Test {
+    TempFolder folder;
+    TestGame t;
+    CommandsFixture() { t.funky.DataFolder = folder.File(""); }
+};
+
+TEST_F(CommandsFixture, ARandomSizeGameMayBeSavedByHand) {
+    EXPECT_EQ(RandomSizeGame(t.game), SaveItem::Enabled);
+}
+
+// "Laden" takes the saved game back; only an ascending game closes
+// "Speichern", since it saves itself after every level.
+TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
+    struct Case {
+        std::int32_t mode;
+        SaveItem expected;
+    };
+    for (const Case c : {Case{0, SaveItem::Unchanged}, Case{1, SaveItem::Disabled}}) {
+        SCOPED_TRACE(c.mode);
+        t.SetField({"*.", ".."});
+        t.state.GameMode = c.mode;
+        SaveGame(t.game);
+        t.SetField({"...", "..*", "..."});
+        t.state.GameMode = 0;
+
+        EXPECT_EQ(LoadGame(t.game), c.expected);
+        EXPECT_EQ(t.state.Columns, 2);
+        EXPECT_EQ(t.state.Rows, 2);
+        EXPECT_EQ(t.state.GameMode, c.mode);
+        EXPECT_EQ(t.state.Grid(1, 1).Mine, 1);
+    }
+}
+
+TEST_F(CommandsFixture, AMissingGameFileIsReportedAndChangesNothing) {
+    t.SetField({"*.", ".."});
+    const GameState before = t.state;
+    EXPECT_THROW(LoadGame(t.game), std::exception);
+    EXPECT_EQ(t.state.Grid, before.Grid);
+    EXPECT_EQ(t.state.MineCount, before.MineCount);
+}
+
+// Every tick reseeds the generator from the clock while the release switch
+// is on, so the draws after a tick are those of a fresh seed; with it off
+// the generator runs on.
+TEST_F(CommandsFixture, TheStatusTickReseedsOnlyInReleaseMode) {
+    auto drawsAfterTick = [&](std::uint8_t releaseMode) {
+        t.funky.ReleaseMode = releaseMode;
+        t.funky.random.Seed(7);
+        RandomBetween(t.funky, 1, 1000);
+        StatusTick(t.game);
+        return std::vector<int>{RandomBetween(t.funky, 1, 1000), RandomBetween(t.funky, 1, 1000)};
+    };
+    auto drawsAfterReseed = [&] {
+        ReseedRandom(t.funky);
+        return std::vector<int>{RandomBetween(t.funky, 1, 1000), RandomBetween(t.funky, 1, 1000)};
+    };
+    auto drawsRunningOn = [&] {
+        t.funky.random.Seed(7);
+        RandomBetween(t.funky, 1, 1000);
+        return std::vector<int>{RandomBetween(t.funky, 1, 1000), RandomBetween(t.funky, 1, 1000)};
+    };
+    EXPECT_EQ(drawsAfterTick(1), drawsAfterReseed());
+    EXPECT_EQ(drawsAfterTick(0), drawsRunningOn());
+    EXPECT_NE(drawsRunningOn(), drawsAfterReseed());
+}
+
+TEST_F(CommandsFixture, TheStatusTickShowsTheCounters) {
+    t.SetField({"*X.", "F.."});
+    t.state.LevelTitle = "Level: Anfänger";
+    const StatusTexts status = StatusTick(t.game);
+    EXPECT_EQ(status.minesToFind, "0");
+    EXPECT_EQ(status.mines, "2");
+    EXPECT_EQ(status.fieldSize, "3 x 2 = 6");
+    EXPECT_EQ(status.caption, "Level: Anfänger");
+}
+
+}  // namespace
