@@ -1,8 +1,8 @@
 #pragma once
 // The text form shared by the game file and the field file: one signed
 // decimal number per line. The writer writes each number in its shortest
-// form followed by CR LF; the reader is forgiving in the ways the game has
-// always been (blank lines, blanks, words after a number, a short file).
+// form followed by CR LF; the reader forgives blank lines, blanks, words
+// after a number and a short file.
 #include <cstdint>
 #include <cstdio>
 #include <string>

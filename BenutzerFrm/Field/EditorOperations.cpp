@@ -40,8 +40,9 @@ void RegenerateEditorGrid(EditorField& field, Funky& funky) {
 }
 
 bool ToggleMine(EditorField& field, int x, int y) {
-    // x div 16 would put the pixels just left of or above the box on the
-    // first column or row; they lie outside it.
+    // Integer division truncates toward zero, which would put the pixels
+    // just left of or above the box on the first column or row; they lie
+    // outside it.
     if (x < 0 || y < 0) return false;
     const int column = x / kEditorSquarePixels + 1;
     const int row = y / kEditorSquarePixels + 1;
