@@ -207,7 +207,7 @@ void PlayTest::aLostGame() {
     QVERIFY(w.NoCueWaited());
     QVERIFY(w.platform.errors.empty());
     // The counters stay where the flags left them.
-    QTest::qWait(600);
+    w.mainF->Timer1Timer();
     QCOMPARE(w.Text("Panel3"), QStringLiteral("1"));
     QCOMPARE(w.Text("Panel4"), QStringLiteral("3"));
     QVERIFY(!bonus->isVisible());

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <QtTest>
 
 #include "Code/BoardView.h"
@@ -49,7 +50,7 @@ struct LargeField : GameWindows {
 // Resizes the window's client area as the window system does when the
 // player drags its frame, and lets the resulting events run.
 void Resize(TMainF& window, QSize size) {
-    window.resize(size);
+    window.windowHandle()->resize(size);
     QTRY_COMPARE(window.size(), size);
     QTest::qWait(50);
 }
