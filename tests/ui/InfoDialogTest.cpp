@@ -1,6 +1,7 @@
-// The information dialog: what the player sees on it, the version line, the greeting that
-// the first "OK" hides for good, the cue of "OK", the description document,
-// the keyboard, and its place at start-up before the main window.
+// The information dialog: what the player sees on it, the version line,
+// the greeting that the first "OK" hides for good, the cue of "OK", the
+// description document, the keyboard, and its place at start-up before the
+// main window.
 #include <QtTest>
 
 #include <QAction>
