@@ -5,6 +5,7 @@
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
 #include "tests/support/TempFolder.h"
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"ZeroSizeWithMines", "0", "0", "5", true, 1, 1, 1, kTooManyMines},
         OkCase{"SidesAbove250", "999", "251", "5", true, 250, 250, 5, ""},
         OkCase{"NegativeMines", "5", "5", "-3", true, 5, 5, 0, ""}),
-    [](const ::testing::TestParamInfo<OkCase>& param) { return param.param.name; });
+    CaseName<OkCase>);
 
 // "Laden": a field file comes into the editor; one written during an
 // ascending game is announced and closes the editor.

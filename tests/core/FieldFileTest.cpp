@@ -4,15 +4,11 @@
 
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/SameField.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
-
-// Names each case of a table after its name field.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& c) {
-    return c.param.name;
-}
 
 // The 2 x 1 field with its mine under column 2, drawn in the editor (which
 // clears Changed) and saved while no ascending game runs.
@@ -38,19 +34,6 @@ EditorField Loaded(EditorField f, std::int32_t mode) {
     for (int r = 1; r <= f.EditorRows; ++r)
         for (int c = 1; c <= f.EditorColumns; ++c) f.EditorGrid(c, r).Changed = 1;
     return f;
-}
-
-::testing::AssertionResult SameField(const EditorField& a, const EditorField& b) {
-    if (a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&
-        a.EditorMines == b.EditorMines && a.EditorMode == b.EditorMode &&
-        a.EditorGrid == b.EditorGrid)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "fields differ: " << a.EditorColumns << " x " << a.EditorRows << ", "
-           << a.EditorMines << " mines, mode " << a.EditorMode << " against "
-           << b.EditorColumns << " x " << b.EditorRows << ", " << b.EditorMines
-           << " mines, mode " << b.EditorMode
-           << (a.EditorGrid == b.EditorGrid ? "" : ", squares differ");
 }
 
 // A field that no fixture here resembles.
@@ -82,11 +65,11 @@ TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
     EditorField field = DrawnField();
     TransferEditorField(field, 1, "SAVE", folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
-    EXPECT_TRUE(SameField(field, DrawnField()));  // a save changes nothing
+    EXPECT_EQ(FieldDifference(field, DrawnField()), "");  // a save changes nothing
 
     EditorField loaded = OtherField();
     TransferEditorField(loaded, 0, "Load", folder.File("feld.dat"));
-    EXPECT_TRUE(SameField(loaded, Loaded(DrawnField(), 1)));
+    EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), 1)), "");
 }
 
 TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
@@ -115,7 +98,7 @@ TEST(FieldFileLoad, RefusesAnUnknownOperation) {
     EditorField field = OtherField();
     EXPECT_THROW(TransferEditorField(field, 0, "laden", folder.File("feld.dat")),
                  std::invalid_argument);
-    EXPECT_TRUE(SameField(field, OtherField()));
+    EXPECT_EQ(FieldDifference(field, OtherField()), "");
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -130,7 +113,7 @@ TEST(FieldFileLoad, MissingFileChangesNothing) {
         EXPECT_EQ(std::string(e.what()),
                   "Die Datei " + FileError::Quoted(path) + " wurde nicht gefunden.");
     }
-    EXPECT_TRUE(SameField(field, OtherField()));
+    EXPECT_EQ(FieldDifference(field, OtherField()), "");
 }
 
 struct FieldCase {
@@ -149,7 +132,7 @@ TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
     WriteBytes(folder.File("feld.dat"), c.text);
     EditorField field = OtherField();
     TransferEditorField(field, 0, "load", folder.File("feld.dat"));
-    EXPECT_TRUE(SameField(field, c.expected));
+    EXPECT_EQ(FieldDifference(field, c.expected), "");
 }
 
 EditorField Opened(int columns, int rows, int mines, int mode) {
@@ -218,7 +201,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +
                                              std::to_string(r.line) + ": " + r.cause + ".");
     }
-    EXPECT_TRUE(SameField(field, OtherField()));
+    EXPECT_EQ(FieldDifference(field, OtherField()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

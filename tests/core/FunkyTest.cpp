@@ -119,15 +119,34 @@ TEST_F(FunkyFixture, CentresOnTheScreenTruncatingTowardZero) {
     }
 }
 
+struct OverCase {
+    int refLeft, refTop, refWidth, refHeight;  // the reference window
+    int width, height, dx, dy;                 // the window to centre
+    int left, top;                             // where it goes
+};
+
+// Half the difference of the sizes truncates toward zero, also when the
+// window is larger than its reference (a floor would land one pixel further
+// left or up on odd negative differences).
 TEST_F(FunkyFixture, CentresOverAReference) {
-    FakeWindow main, editor;
-    main.left = 100;
-    main.top = 50;
-    main.SetSize(396, 426);
-    editor.SetSize(560, 516);
-    CentreWindow(funky, &main, editor, 0, 0);
-    EXPECT_EQ(editor.left, (396 - 560) / 2 + 100);  // -82 truncates to -82
-    EXPECT_EQ(editor.top, (426 - 516) / 2 + 50);
+    for (const OverCase c : {
+             OverCase{100, 50, 396, 426, 560, 516, 0, 0, 18, 5},      // even, larger window
+             OverCase{0, 0, 101, 51, 50, 20, 0, 0, 25, 15},           // odd, smaller window
+             OverCase{10, 20, 100, 100, 105, 111, 0, 0, 8, 15},       // odd, larger: -2.5, -5.5
+             OverCase{0, 0, 100, 40, 301, 141, 3, -7, -97, -57},      // negative, with offsets
+             OverCase{-30, -10, 50, 50, 20, 25, 0, 0, -15, 2},        // reference off the screen
+         }) {
+        FakeWindow reference, window;
+        reference.left = c.refLeft;
+        reference.top = c.refTop;
+        reference.SetSize(c.refWidth, c.refHeight);
+        window.SetSize(c.width, c.height);
+        CentreWindow(funky, &reference, window, c.dx, c.dy);
+        EXPECT_EQ(window.left, c.left) << c.width << " x " << c.height << " over " << c.refWidth;
+        EXPECT_EQ(window.top, c.top) << c.width << " x " << c.height << " over " << c.refWidth;
+        EXPECT_EQ(window.moves, (std::vector<std::string>{"left", "top"}));
+        EXPECT_EQ(reference.left, c.refLeft);  // the reference stays where it is
+    }
 }
 
 }  // namespace

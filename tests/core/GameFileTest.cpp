@@ -10,6 +10,7 @@
 #include "Code/GameFile.h"
 #include "Code/Moves.h"
 #include "Code/StartField.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -18,12 +19,6 @@
 #endif
 
 namespace {
-
-// Names each case of a table after its name field.
-template <class Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& c) {
-    return c.param.name;
-}
 
 // The file an ascending game writes when its first level is solved and the
 // next field has grown to 2 x 1 with its mine under column 2.

@@ -16,6 +16,7 @@
 #include "Code/Moves.h"
 #include "Code/StartField.h"
 #include "tests/core/FieldPicture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"MiddleOnCovered", {".*.*"}, MiddleButton, {".*.*"}, 0, 0, 0, 0, {}},
         MoveCase{"MiddleOnFlag", {"F*.*"}, MiddleButton, {"F*.*"}, 1, 0, 1, 0, {}},
         MoveCase{"OtherButtonOnCovered", {".*.*"}, 3, {".*.*"}, 0, 0, 0, 0, {}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<MoveCase>);
 
 // ---------------------------------------------------------------------------
 // The mine bonus
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         // As many flags as mines, one of them wrong.
         BonusCase{"FlagMakesWrongFlags", {"*.F*"}, {"X1F*"}, 2, 1,
                   {"highlite", "Einschlag", "highlite"}, {kBonusUsed, kWrongFlags}, 0}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<BonusCase>);
 
 // ---------------------------------------------------------------------------
 // The loss
@@ -223,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"AlreadyLost", -1, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
         // The removed wrong flag still counts: two flags, two mines.
         LossCase{"FlagsStillCountTheWrongOne", 1, {"*F", "X."}, {"M.", "X."}, {kWrongFlags}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<LossCase>);
 
 // ---------------------------------------------------------------------------
 // Outcome
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"FieldWithoutMines", {".."}, LeftButton, 1, 1, {"highlite", "Hinweis"},
                     {kSolved}, 1},
         OutcomeCase{"NothingYet", {".*"}, LeftButton, 1, 1, {"highlite"}, {}, 0}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<OutcomeCase>);
 
 // A menu change during the click's reveal stops the flood; the request
 // ends with the click, and the click still tests the outcome.
@@ -344,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Scrolled", 2, 3, 0, 30, 3, 5},
                       PlaceCase{"ScrolledJustLeft", 2, 3, -10, 0, 3, 4},
                       PlaceCase{"ScrolledFarLeft", 2, 3, -30, 0, 0, 0}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<PlaceCase>);
 
 // ---------------------------------------------------------------------------
 // The ascending game
@@ -357,12 +358,6 @@ TEST(RankIndex, FollowsTheDensityInExtendedPrecision) {
         EXPECT_EQ(RankIndex(d, 4), expected[d]) << "d = " << d;
         EXPECT_EQ(RankIndex(d, 3), 0) << "three mines, d = " << d;
     }
-    EXPECT_STREQ(RankTitles[0], "Schimpanse");
-    EXPECT_STREQ(RankTitles[1], "Anfänger");
-    EXPECT_STREQ(RankTitles[2], "Fortgeschittener");
-    EXPECT_STREQ(RankTitles[3], "Alter Hase");
-    EXPECT_STREQ(RankTitles[4], "Semi Profi");
-    EXPECT_STREQ(RankTitles[5], "Profi");
 }
 
 // A folder of its own for the game file, removed afterwards.
@@ -533,6 +528,50 @@ TEST(NextLevel, DrawsInOrder) {
     }
 }
 
+// The title a level earns, as the player reads it in the caption, by the
+// level's density; a field of three mines or fewer is always for beginners.
+TEST(NextLevel, EarnsTheTitleOfItsDensity) {
+    const char* const byDensity[21] = {
+        "",  // d is drawn from 1 to 20
+        "Schimpanse",
+        "Anfänger", "Anfänger", "Anfänger",
+        "Fortgeschittener", "Fortgeschittener", "Fortgeschittener", "Fortgeschittener",
+        "Alter Hase", "Alter Hase", "Alter Hase",
+        "Semi Profi", "Semi Profi", "Semi Profi", "Semi Profi",
+        "Profi", "Profi", "Profi", "Profi", "Profi"};
+    TempFolder folder;
+    std::vector<bool> seen(21, false);
+    bool fewMinesSeenDense = false;
+    for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+        for (const int startColumns : {30, 2}) {
+            TestGame t;
+            t.funky.DataFolder = folder.Folder();
+            t.state.GameMode = 1;
+            t.state.Columns = startColumns;
+            t.state.Rows = startColumns == 30 ? 30 : 1;
+            t.funky.random.Seed(seed);
+            RandomSource draws(0);
+            draws = t.funky.random;
+            StartNextLevel(t.game);
+            draws.Below(2);
+            draws.Below(2);
+            const int d = 1 + draws.Below(20);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", d = " + std::to_string(d));
+            if (t.state.MineCount > 3) {
+                EXPECT_EQ(t.state.LevelTitle, byDensity[d]);
+                seen[static_cast<std::size_t>(d)] = true;
+            } else {
+                EXPECT_EQ(t.state.LevelTitle, "Schimpanse");
+                fewMinesSeenDense |= d >= 16;
+            }
+        }
+        if (fewMinesSeenDense && std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }))
+            break;
+    }
+    for (int d = 1; d <= 20; ++d) EXPECT_TRUE(seen[static_cast<std::size_t>(d)]) << "no level at d = " << d;
+    EXPECT_TRUE(fewMinesSeenDense);
+}
+
 TEST(NextLevel, StopsGrowingAt250) {
     TempFolder folder;
     TestGame t;
@@ -614,6 +653,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NewFieldCase{"NewGame", false, {"highlite"}, {}},
                       NewFieldCase{"NewGameThenClick", true,
                                    {"highlite", "highlite", "Hinweis"}, {kSolved}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<NewFieldCase>);
 
 }  // namespace

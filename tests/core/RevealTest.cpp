@@ -10,6 +10,7 @@
 #include "Code/Reveal.h"
 #include "Code/StartField.h"
 #include "tests/core/FieldPicture.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 
 namespace {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OpenedSquareAgain", {"00"}, {1, 1}, 0, {{1, 1}}, {"00"}},
         OrderCase{"StoppedFloodFinishes", {"0..", "..."}, {1, 1}, 0,
                   {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {3, 2}}, {"000", "000"}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName<OrderCase>);
 
 // The flood against the recursive procedure it replaces, on fields with
 // mines, flags, question marks and opened squares scattered at random.
@@ -321,6 +322,6 @@ INSTANTIATE_TEST_SUITE_P(Events, RevealNewField,
                          ::testing::Values(NewFieldCase{"NewGame", false, false},
                                            NewFieldCase{"NewGameThenClick", true, false},
                                            NewFieldCase{"NewGameThenReveal", true, true}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName<NewFieldCase>);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <cmath>
 #include <functional>
 
 #include "Artwork/Artwork.h"
@@ -57,6 +58,23 @@ double ShareOf(const QImage& image, const ColourTest& test, int top = 0, int bot
             if (test(c)) ++passing;
         }
     return visible == 0 ? 0.0 : double(passing) / visible;
+}
+
+// How far apart two pictures of one size look: the mean difference over all
+// pixels of each channel (alpha included, colours weighed by coverage), 0
+// to 255.
+double Difference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255.0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            sum += std::abs(p.alpha() - q.alpha());
+            sum += std::abs(p.red() * p.alpha() - q.red() * q.alpha()) / 255.0;
+            sum += std::abs(p.green() * p.alpha() - q.green() * q.alpha()) / 255.0;
+            sum += std::abs(p.blue() * p.alpha() - q.blue() * q.alpha()) / 255.0;
+        }
+    return sum / (4.0 * a.width() * a.height());
 }
 
 }  // namespace
@@ -169,13 +187,26 @@ private slots:
         }
     }
 
-    void picturesAreDrawnOncePerRatio() {
-        QCOMPARE(Artwork::BoardPicture(Picture::Mine, 2).cacheKey(),
-                 Artwork::BoardPicture(Picture::Mine, 2).cacheKey());
-        QVERIFY(Artwork::BoardPicture(Picture::Mine, 1).cacheKey() !=
-                Artwork::BoardPicture(Picture::Mine, 2).cacheKey());
-        QVERIFY(Artwork::BoardPicture(Picture::Mine, 1).cacheKey() !=
-                Artwork::BoardPicture(Picture::Flag, 1).cacheKey());
+    // The board shows one and the same picture wherever it is painted, at
+    // any pixel ratio: a sharp screen gets the same drawing in finer
+    // pixels, not a different one; and a mine never looks like a flag.
+    void picturesLookTheSameAtEveryRatio() {
+        for (Picture picture : {Picture::Flag, Picture::Mine, Picture::Spade}) {
+            const QImage once = Pixels(Artwork::BoardPicture(picture, 1));
+            QCOMPARE(Pixels(Artwork::BoardPicture(picture, 1)), once);
+            // The fine picture, averaged back to 32 x 32, covers the same
+            // pixels in about the same colours.
+            const QImage fine = Pixels(Artwork::BoardPicture(picture, 2))
+                                    .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(Difference(fine, once) <= 6, qPrintable(QString::number(Difference(fine, once))));
+        }
+        // Pictures of different things lie far further apart than that.
+        const QImage mine = Pixels(Artwork::BoardPicture(Picture::Mine, 1));
+        const QImage flag = Pixels(Artwork::BoardPicture(Picture::Flag, 1));
+        const QImage spade = Pixels(Artwork::BoardPicture(Picture::Spade, 1));
+        QVERIFY(Difference(mine, flag) > 15);
+        QVERIFY(Difference(mine, spade) > 15);
+        QVERIFY(Difference(flag, spade) > 15);
     }
 
     void windowIconComesInEverySize() {

@@ -149,6 +149,12 @@ void CommandsTest::loadingWithoutAFileReportsAndChangesNothing() {
     QVERIFY(QString::fromStdString(w.platform.errors[0]).contains(QStringLiteral("Save.dat")));
     QCOMPARE(w.state.Columns, columns);
     QVERIFY(w.mainF->Save1Enabled());
+    // The error escaped the handler and was shown; the game goes on and
+    // the board still takes moves.
+    QVERIFY(w.mainF->isVisible());
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::RightButton, {}, QPoint(3, 3));
+    QCOMPARE(w.state.FlagCount, 1);
+    QCOMPARE(w.platform.errors.size(), size_t(1));
 }
 
 void CommandsTest::bonusIconTellsOfTheBonus() {

@@ -21,6 +21,7 @@
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/support/GridCounts.h"
+#include "tests/support/SameField.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -87,11 +88,6 @@ void AnswerFileDialog(const char* objectName, const QString& title, const QStrin
             dialog->selectFile(name);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-}
-
-bool SameField(const EditorField& a, const EditorField& b) {
-    return a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&
-           a.EditorMines == b.EditorMines && a.EditorGrid == b.EditorGrid;
 }
 
 // The first square (row by row) that holds a mine, or does not.

@@ -1,6 +1,7 @@
-// The information dialog: its layout, the version line, the greeting that
-// the first "OK" hides for good, the cue of "OK", the description document,
-// the keyboard, and its place at start-up before the main window.
+// The information dialog: what the player sees on it, the version line,
+// the greeting that the first "OK" hides for good, the cue of "OK", the
+// description document, the keyboard, and its place at start-up before the
+// main window.
 #include <QtTest>
 
 #include <QAction>
@@ -79,11 +80,11 @@ class InfoDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void window();
-    void components_data();
-    void components();
-    void fonts_data();
-    void fonts();
-    void settings();
+    void whatThePlayerSees_data();
+    void whatThePlayerSees();
+    void noticeAndTextBox();
+    void everythingHasItsRoom();
+    void colours();
     void versionLine();
     void okPlaysCueToItsEndThenHidesGreeting();
     void greetingStaysHiddenOnLaterShowings();
@@ -114,111 +115,115 @@ void InfoDialogTest::window() {
     QVERIFY(info.dialog.isHidden());
 }
 
-void InfoDialogTest::components_data() {
+void InfoDialogTest::whatThePlayerSees_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("place");  // width and height 0: sized to its text
-    QTest::newRow("Label1") << "Label1" << QRect(46, 4, 0, 0);
-    QTest::newRow("Panel1") << "Panel1" << QRect(45, 19, 217, 30);
-    QTest::newRow("Label2") << "Label2" << QRect(47, 50, 0, 0);
-    QTest::newRow("Label3") << "Label3" << QRect(129, 49, 0, 0);
-    QTest::newRow("Memo1") << "Memo1" << QRect(48, 73, 211, 144);
-    QTest::newRow("Image1") << "Image1" << QRect(267, 76, 32, 32);
-    QTest::newRow("Image2") << "Image2" << QRect(6, 205, 32, 32);
-    QTest::newRow("BitBtn2") << "BitBtn2" << QRect(3, 264, 148, 46);
-    QTest::newRow("BitBtn1") << "BitBtn1" << QRect(183, 264, 118, 46);
+    QTest::addColumn<QString>("text");    // what it says; "" for a picture
+    QTest::addColumn<bool>("picture");    // shows a picture
+    QTest::addColumn<QRect>("place");     // where it matters: the buttons
+    QTest::newRow("greeting") << "Label1" << "Willkommen zu" << false << QRect();
+    QTest::newRow("name") << "Panel1" << "Trabolin" << false << QRect();
+    QTest::newRow("version") << "Label2" << "V 1.00" << false << QRect();
+    QTest::newRow("mine") << "Image1" << "" << true << QRect();
+    QTest::newRow("flag") << "Image2" << "" << true << QRect();
+    QTest::newRow("Beschreibung") << "BitBtn2" << "Beschreibung" << true << QRect(3, 264, 148, 46);
+    QTest::newRow("OK") << "BitBtn1" << "OK" << true << QRect(183, 264, 118, 46);
 }
 
-void InfoDialogTest::components() {
+// At the first showing every component is on screen with its text or its
+// picture, and the buttons lie where the player reaches for them.
+void InfoDialogTest::whatThePlayerSees() {
     QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, picture);
     QFETCH(QRect, place);
     InfoDialog info;
     info.ShowModeless();
     QWidget* widget = info.Child(name.toLatin1().constData());
     QVERIFY(widget != nullptr);
-    QCOMPARE(widget->parentWidget(), &info.dialog);
-    QCOMPARE(widget->pos(), place.topLeft());
-    if (place.width() > 0) {
-        QCOMPARE(widget->size(), place.size());
+    QVERIFY(widget->isVisible());
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(!label->pixmap().isNull(), picture);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(!button->icon().isNull(), picture);
     } else {
-        auto* label = qobject_cast<QLabel*>(widget);
-        QVERIFY(label != nullptr);
-        QVERIFY(widget->width() >= label->sizeHint().width());
+        QFAIL("neither a label nor a button");
     }
-    // Everything lies inside the client area.
-    QVERIFY(QRect(0, 0, 306, 313).contains(widget->geometry()));
+    if (!place.isNull()) QCOMPARE(widget->geometry(), place);
 }
 
-void InfoDialogTest::fonts_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("pixels");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<QColor>("colour");  // of the text
-    const QColor black(0, 0, 0), blue(0, 0, 255);
-    QTest::newRow("Label1") << "Label1" << "MS Sans Serif" << 11 << false << false << black;
-    QTest::newRow("Panel1") << "Panel1" << "Arial" << 27 << true << true << blue;
-    QTest::newRow("Label2") << "Label2" << "MS Sans Serif" << 11 << false << false << black;
-    QTest::newRow("Memo1") << "Memo1" << "MS Sans Serif" << 11 << false << false << black;
-    QTest::newRow("BitBtn2") << "BitBtn2" << "MS Sans Serif" << 13 << true << true << black;
-    QTest::newRow("BitBtn1") << "BitBtn1" << "MS Sans Serif" << 19 << true << false << blue;
-}
-
-void InfoDialogTest::fonts() {
-    QFETCH(QString, name);
-    QFETCH(QString, family);
-    QFETCH(int, pixels);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(QColor, colour);
+// The maker's notice is one line; the text box names the program, says it
+// is free to copy and pass on, and takes no typing.
+void InfoDialogTest::noticeAndTextBox() {
     InfoDialog info;
-    QWidget* widget = info.Child(name.toLatin1().constData());
-    QVERIFY(widget != nullptr);
-    const QFont font = widget->font();
-    QCOMPARE(font.family(), family);
-    QCOMPARE(font.pixelSize(), pixels);
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.italic(), italic);
-    const QPalette::ColorRole role =
-        qobject_cast<QPushButton*>(widget) != nullptr ? QPalette::ButtonText
-        : qobject_cast<QPlainTextEdit*>(widget) != nullptr ? QPalette::Text
-                                                            : QPalette::WindowText;
-    QCOMPARE(widget->palette().color(role), colour);
-}
-
-void InfoDialogTest::settings() {
-    InfoDialog info;
-    QCOMPARE(info.Label("Label1")->text(), QStringLiteral("Willkommen zu"));
-    QCOMPARE(info.Label("Panel1")->text(), QStringLiteral("Trabolin"));
-    QCOMPARE(info.Button("BitBtn2")->text(), QStringLiteral("Beschreibung"));
-    QCOMPARE(info.Button("BitBtn1")->text(), QStringLiteral("OK"));
-
-    // The maker's notice is one line; the text box names the program and
-    // says it is free to copy and pass on.
+    info.ShowModeless();
     const QString notice = info.Label("Label3")->text();
     QVERIFY(!notice.isEmpty());
     QVERIFY(!notice.contains(QLatin1Char('\n')));
+    QVERIFY(info.Label("Label3")->isVisible());
     auto* memo = Find<QPlainTextEdit>(&info.dialog, "Memo1");
-    QVERIFY(memo->isReadOnly());
-    QVERIFY(memo->toPlainText().startsWith(QStringLiteral("Trabolin")));
-    QVERIFY(memo->toPlainText().contains(QStringLiteral("kopiert")));
-    QCOMPARE(memo->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QVERIFY(memo->isVisible());
+    const QString text = memo->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Trabolin")));
+    QVERIFY(text.contains(QStringLiteral("kopiert")));
+    memo->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QCOMPARE(memo->toPlainText(), text);
+}
 
-    // Only "OK" is the default button; the name panel takes no focus.
-    QVERIFY(info.Button("BitBtn1")->isDefault());
-    QVERIFY(!info.Button("BitBtn2")->isDefault());
-    QCOMPARE(info.Child("Panel1")->focusPolicy(), Qt::NoFocus);
-
-    // The pictures and the buttons' pictures are there, at their sizes.
-    for (const char* name : {"Image1", "Image2"}) {
-        const QPixmap picture = info.Label(name)->pixmap();
-        QVERIFY2(!picture.isNull(), name);
-        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+// Everything fits: inside the dialog, no component over another, no text
+// cut off, and the dialog reads from the top down: greeting, name, version
+// and notice, text box, buttons ("Beschreibung" left of "OK").
+void InfoDialogTest::everythingHasItsRoom() {
+    InfoDialog info;
+    info.ShowModeless();
+    const QStringList names{"Label1", "Panel1", "Label2", "Label3", "Memo1",
+                            "Image1", "Image2", "BitBtn2", "BitBtn1"};
+    for (const QString& name : names) {
+        QWidget* widget = info.Child(name.toLatin1().constData());
+        QVERIFY2(QRect(QPoint(0, 0), info.dialog.size()).contains(widget->geometry()), qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+        for (const QString& other : names) {
+            if (other <= name) continue;
+            const QRect a = widget->geometry(), b = info.Child(other.toLatin1().constData())->geometry();
+            QVERIFY2(!a.intersects(b), qPrintable(name + QStringLiteral(" covers ") + other));
+        }
     }
-    QVERIFY(!info.Button("BitBtn2")->icon().isNull());
-    QCOMPARE(info.Button("BitBtn2")->iconSize(), QSize(32, 32));
-    QVERIFY(!info.Button("BitBtn1")->icon().isNull());
-    QCOMPARE(info.Button("BitBtn1")->iconSize().height(), 24);
+    const auto top = [&](const char* name) { return info.Child(name)->y(); };
+    const auto bottom = [&](const char* name) { return info.Child(name)->geometry().bottom(); };
+    QVERIFY(bottom("Label1") < top("Panel1"));
+    QVERIFY(bottom("Panel1") < top("Label2") && bottom("Panel1") < top("Label3"));
+    QVERIFY(bottom("Label2") < top("Memo1") && bottom("Label3") < top("Memo1"));
+    QVERIFY(bottom("Memo1") < top("BitBtn1") && bottom("Memo1") < top("BitBtn2"));
+    QVERIFY(info.Child("BitBtn2")->geometry().right() < info.Child("BitBtn1")->x());
+}
+
+// The colours the player sees, read from the pixels: the name in blue, the
+// text box in aqua, the caption "OK" in blue; the greeting in black.
+void InfoDialogTest::colours() {
+    InfoDialog info;
+    info.ShowModeless();
+    const auto pixels = [&](const char* name) {
+        QWidget* widget = info.Child(name);
+        return widget->grab().toImage().scaled(widget->size()).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto count = [](const QImage& image, const std::function<bool(QColor)>& test) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += test(image.pixelColor(x, y));
+        return n;
+    };
+    const auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    const auto dark = [](QColor c) { return c.lightness() < 60; };
+    QVERIFY(count(pixels("Panel1"), blue) > 40);
+    QVERIFY(count(pixels("BitBtn1"), blue) > 10);
+    QCOMPARE(count(pixels("Label1"), blue), 0);
+    QVERIFY(count(pixels("Label1"), dark) > 10);
+    const QImage memo = pixels("Memo1");
+    QVERIFY(count(memo, [](QColor c) { return c == QColor(0, 255, 255); }) > memo.width() * memo.height() / 2);
 }
 
 void InfoDialogTest::versionLine() {

@@ -6,8 +6,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
+#include "Code/BoardTables.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
 #include "Code/FieldSize.h"
@@ -16,6 +19,7 @@
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -49,7 +53,6 @@ private slots:
     void boardAreaHoldsTheFieldWithoutScrolling();
     void squaresPaintFromTheModel();
     void largeFieldScrollsToEverySquare();
-    void errorInAHandlerIsShownAndTheGameGoesOn();
 };
 
 void MainWindowTest::startUpShowsTheGreetingFirstThenTheField() {
@@ -144,12 +147,22 @@ void MainWindowTest::squaresPaintFromTheModel() {
     QVERIFY(dark > 20);
 }
 
+// The player pages through a 100 x 100 field with clicks beside the thumbs
+// of the real scroll bars; every change of a bar repaints the board from
+// the new position (read back from the screen), and every square comes
+// into view at some position.
 void MainWindowTest::largeFieldScrollsToEverySquare() {
     GameWindows w;
     w.StartUp();
     GameContext& game = w.mainF->Game();
     ChooseFieldSize(game, -100, -100, 10);
     StartField(game, "alles");
+    // Every square opened, its count telling where it lies: 1 to 6, each
+    // count in a colour of its own, changing from one square to the next.
+    const auto countAt = [](int column, int row) { return 1 + (column + 2 * row) % 6; };
+    for (int r = 1; r <= 100; ++r)
+        for (int c = 1; c <= 100; ++c) w.state.Grid(c, r) = {static_cast<std::int16_t>(countAt(c, r)), 1, 0};
+
     auto* across = Find<QScrollBar>(w.mainF.get(), "ScrollBar1");
     auto* down = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
     QVERIFY(across->isEnabled());
@@ -157,44 +170,75 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
     QVERIFY(w.mainF->Window().Width() <= 1024);
     QCOMPARE(across->maximum(), 100 - w.state.VisibleColumns);
     QCOMPARE(down->maximum(), 100 - w.state.VisibleRows);
-    // Every square comes into view at some position of the bars.
-    std::vector<bool> seen(100 * 100, false);
-    // Page by page, and the last position of each bar.
-    auto positions = [](int maximum, int page) {
-        std::vector<int> at;
-        for (int p = 0; p < maximum; p += std::max(1, page)) at.push_back(p);
-        at.push_back(maximum);
-        return at;
+    QWidget* board = Find<QWidget>(w.mainF.get(), "Image1");
+
+    // A click on a part of the bar: beside the thumb, or on an arrow.
+    const auto clickOn = [](QScrollBar* bar, QStyle::SubControl part) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        if (bar->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect page =
+            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
     };
-    for (int h : positions(across->maximum(), w.state.VisibleColumns))
-        for (int v : positions(down->maximum(), w.state.VisibleRows)) {
-            across->setValue(h);
-            down->setValue(v);
+    const auto pageOn = [&](QScrollBar* bar) { clickOn(bar, QStyle::SC_ScrollBarAddPage); };
+    // The count a square in view shows on screen (0: none of the six).
+    const auto shown = [](const QImage& screen, int j, int i) {
+        const QRect square((j - 1) * 24 + 2, (i - 1) * 24 + 2, 20, 20);
+        for (int count = 1; count <= 6; ++count)
+            if (HasColour(screen, square, ToQColor(NumberColors[static_cast<std::size_t>(count)]))) return count;
+        return 0;
+    };
+    const auto showsTheView = [&](int h, int v) {
+        const QImage screen = OnScreen(board);
+        // Every fifth square across and down, and the last row and column.
+        const auto some = [](int n) {
+            std::vector<int> at;
+            for (int k = 1; k < n; k += 5) at.push_back(k);
+            at.push_back(n);
+            return at;
+        };
+        for (int i : some(w.state.VisibleRows))
+            for (int j : some(w.state.VisibleColumns))
+                if (shown(screen, j, i) != countAt(h + j, v + i)) {
+                    qWarning("at %d, %d the square %d, %d in view shows %d", h, v, j, i, shown(screen, j, i));
+                    return false;
+                }
+        return true;
+    };
+
+    std::vector<bool> seen(100 * 100, false);
+    // Nothing has painted the counts yet: the first view on screen comes
+    // from moving a bar.
+    QTest::keyClick(down, Qt::Key_End);
+    QTest::keyClick(down, Qt::Key_Home);
+    for (int lastDown = -1; down->value() != lastDown; pageOn(down)) {
+        lastDown = down->value();
+        QTest::keyClick(across, Qt::Key_Home);
+        for (int lastAcross = -1; across->value() != lastAcross; pageOn(across)) {
+            lastAcross = across->value();
+            QVERIFY(showsTheView(across->value(), down->value()));
             for (int r = 1; r <= 100; ++r)
                 for (int c = 1; c <= 100; ++c)
                     if (IsSquareInView(game, c, r)) seen[static_cast<std::size_t>((r - 1) * 100 + c - 1)] = true;
         }
-    across->setValue(across->maximum());
-    down->setValue(down->maximum());
+        QCOMPARE(across->value(), across->maximum());
+    }
+    QCOMPARE(down->value(), down->maximum());
     QVERIFY(IsSquareInView(game, 100, 100));
     QVERIFY(std::all_of(seen.begin(), seen.end(), [](bool b) { return b; }));
-    // The last square is painted at the bottom right of the view.
-    w.state.Grid(100, 100) = {5, 1, 0};
-    PaintBoard(game, 0, 0);
-    const QImage board = GrabBoard(*w.mainF);
-    const QRect last((w.state.VisibleColumns - 1) * 24, (w.state.VisibleRows - 1) * 24, 24, 24);
-    QVERIFY(HasColour(board, last, QColor(128, 0, 0)));  // a maroon 5
-}
 
-void MainWindowTest::errorInAHandlerIsShownAndTheGameGoesOn() {
-    GameWindows w;
-    w.StartUp();
-    // "Laden" without a game file in the data folder.
-    Find<QAction>(w.mainF.get(), "Laden1")->trigger();
-    QCOMPARE(w.platform.errors.size(), size_t(1));
-    QVERIFY(QString::fromStdString(w.platform.errors[0]).contains(QStringLiteral("Save.dat")));
-    QCOMPARE(w.state.Columns, 15);
-    QVERIFY(w.mainF->isVisible());
+    // One step back with the arrow, and the view follows by one column.
+    clickOn(across, QStyle::SC_ScrollBarSubLine);
+    QCOMPARE(across->value(), across->maximum() - 1);
+    QVERIFY(showsTheView(across->value(), down->value()));
 }
 
 QTEST_MAIN(MainWindowTest)
