@@ -66,7 +66,7 @@ static void BM_ReadGameFileLargest(benchmark::State& bench) {
     LargestGame(t);
     const std::string text = GameFileText(t.state);
     for (auto _ : bench) {
-        GameFileRecord record = ReadGameFile(text, "Save.dat");
+        SavedGame record = ReadGameFile(text, "Save.dat");
         benchmark::DoNotOptimize(record.Grid(250, 250));
     }
 }

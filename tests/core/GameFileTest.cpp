@@ -45,8 +45,8 @@ std::string ExampleWith(const std::map<int, std::string>& replaced) {
     return text;
 }
 
-GameFileRecord ExampleRecord() {
-    GameFileRecord r;
+SavedGame ExampleRecord() {
+    SavedGame r;
     r.Columns = 2;
     r.Rows = 1;
     r.MineCount = 1;
@@ -58,19 +58,7 @@ GameFileRecord ExampleRecord() {
     return r;
 }
 
-GameFileRecord RecordOf(const GameState& s) {
-    GameFileRecord r;
-    r.Columns = s.Columns;
-    r.Rows = s.Rows;
-    r.MineCount = s.MineCount;
-    r.GameMode = s.GameMode;
-    r.FlagCount = s.FlagCount;
-    r.CorrectFlagCount = s.CorrectFlagCount;
-    r.BonusState = s.BonusState;
-    r.Solved = s.Solved;
-    r.Grid = s.Grid;
-    return r;
-}
+SavedGame RecordOf(const GameState& s) { return s; }
 
 // Every field of the game record, the ones the file leaves alone included.
 ::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
@@ -277,7 +265,7 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     t.state.Solved = 1;
     t.state.GameMode = 1;
     t.state.Grid(2, 2).Changed = 1;
-    GameFileRecord saved = RecordOf(t.state);
+    SavedGame saved = RecordOf(t.state);
     const WindowSize window = SizeOf(t);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
@@ -306,7 +294,7 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     ASSERT_EQ(t.state.BonusState, -1);
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
     ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
-    GameFileRecord saved = RecordOf(t.state);
+    SavedGame saved = RecordOf(t.state);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
     StartField(t.game, "alles");
@@ -372,10 +360,10 @@ TEST(GameFileLoad, FromWithinAPauseStopsTheReveal) {
 struct Oddity {
     const char* name;
     std::string text;
-    void (*expect)(GameFileRecord&);  // how the example's record changes
+    void (*expect)(SavedGame&);  // how the example's record changes
 };
 
-void NoChange(GameFileRecord&) {}
+void NoChange(SavedGame&) {}
 
 void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
@@ -390,7 +378,7 @@ TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
     TestGame t;
     SetGameInPlay(t);
     TransferGame(t.game, "load", folder.File("Save.dat"));
-    GameFileRecord expected = ExampleRecord();
+    SavedGame expected = ExampleRecord();
     o.expect(expected);
     EXPECT_EQ(RecordOf(t.state), expected);
 }
@@ -418,32 +406,32 @@ INSTANTIATE_TEST_SUITE_P(
                NoChange},
         Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
         Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
-               [](GameFileRecord& r) { r.Grid(1, 1).Value = 0; }},
+               [](SavedGame& r) { r.Grid(1, 1).Value = 0; }},
         Oddity{"MineTakesItsLow8Bits", ExampleWith({{14, "256"}}),
-               [](GameFileRecord& r) { r.Grid(2, 1).Mine = 0; }},
+               [](SavedGame& r) { r.Grid(2, 1).Mine = 0; }},
         Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
-               [](GameFileRecord& r) { r.Grid(2, 1).Mine = 2; }},
+               [](SavedGame& r) { r.Grid(2, 1).Mine = 2; }},
         Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
         Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
-               [](GameFileRecord& r) { r.Solved = 0; }},
+               [](SavedGame& r) { r.Solved = 0; }},
         Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
         Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-               [](GameFileRecord& r) { r.GameMode = -5; }},
+               [](SavedGame& r) { r.GameMode = -5; }},
         Oddity{"FileEndsAfterItsHeader", kAscendingExample.substr(0, 24),
-               [](GameFileRecord& r) {
+               [](SavedGame& r) {
                    r.Grid(1, 1) = Cell{0, 1, 0};
                    r.Grid(2, 1) = Cell{0, 1, 0};
                }},
         Oddity{"FileEndsInsideASquare", kAscendingExample.substr(0, 40),
-               [](GameFileRecord& r) { r.Grid(2, 1) = Cell{CellCovered, 1, 0}; }},
+               [](SavedGame& r) { r.Grid(2, 1) = Cell{CellCovered, 1, 0}; }},
         Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
-               [](GameFileRecord& r) {
+               [](SavedGame& r) {
                    r.Grid(1, 1).Value = CellQuestioned;
                    r.Grid(2, 1).Value = CellMineShown;
                }},
         Oddity{"FlagsThatTheCountersAgreeWith",
                ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
-               [](GameFileRecord& r) {
+               [](SavedGame& r) {
                    r.FlagCount = 2;
                    r.CorrectFlagCount = 1;
                    r.Grid(1, 1).Value = CellFlagged;
@@ -451,8 +439,8 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Oddity{"LargestFieldWithASquareForEachMine",
                "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n",
-               [](GameFileRecord& r) {
-                   r = GameFileRecord{};
+               [](SavedGame& r) {
+                   r = SavedGame{};
                    r.Columns = r.Rows = 250;
                    r.MineCount = 62500;
                    r.BonusState = -1;
@@ -628,7 +616,7 @@ TEST(GameFileLoad, ReadsLargeFilesAcrossBlocks) {
     ChooseFieldSize(t.game, -250, -250, 30);
     StartField(t.game, "alles");
     t.state.Grid(250, 250).Value = 5;
-    const GameFileRecord saved = RecordOf(t.state);
+    const SavedGame saved = RecordOf(t.state);
     const std::string path = folder.File("Save.dat");
     // Blanks in front of every line move the block borders through all
     // positions of the numbers.
