@@ -29,9 +29,8 @@ class SaveFiles {
 public:
     virtual ~SaveFiles() = default;
     // Whether the player may write the file at path: the system's answer
-    // for the player's real user and groups, and the write bit of the class
-    // the player belongs to, so that even an administrator leaves a file
-    // alone that is marked read-only.
+    // for the player's real user and groups (not just the owner's bit); and
+    // even an administrator leaves a file alone that nobody may write.
     virtual std::error_code MayWriteFile(const std::string& path) = 0;
     // Whether the player may create and rename files in folder.
     virtual std::error_code MayWriteFolder(const std::string& folder) = 0;

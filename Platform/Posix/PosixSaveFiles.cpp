@@ -50,17 +50,6 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
     return entry.compare(entry.size() - end, end, kTemporaryEnd) == 0;
 }
 
-bool InGroup(gid_t group) {
-    if (getgid() == group) return true;
-    const int count = getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    const int got = getgroups(count, groups.data());
-    for (int i = 0; i < got; ++i)
-        if (groups[static_cast<std::size_t>(i)] == group) return true;
-    return false;
-}
-
 // A new file, held locked for as long as it is open, so that a later save
 // can tell a live one from one a killed save left.
 class PosixNewFile : public NewFile {
@@ -135,13 +124,13 @@ private:
 
 std::error_code PosixSaveFiles::MayWriteFile(const std::string& path) {
     if (access(path.c_str(), W_OK) != 0) return Errno();
-    // The administrator may write anything; a file marked read-only for
-    // his class stays read-only all the same.
+    // The administrator may write anything; a file that nobody may write
+    // stays read-only for him all the same.
     if (getuid() != 0) return {};
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) return Errno();
-    const mode_t bit = st.st_uid == getuid() ? S_IWUSR : InGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
-    if ((st.st_mode & bit) == 0) return std::make_error_code(std::errc::permission_denied);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return std::make_error_code(std::errc::permission_denied);
     return {};
 }
 

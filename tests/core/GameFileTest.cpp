@@ -407,8 +407,11 @@ INSTANTIATE_TEST_SUITE_P(
         Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
         Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
                [](SavedGame& r) { r.Grid(1, 1).Value = 0; }},
-        Oddity{"MineTakesItsLow8Bits", ExampleWith({{14, "256"}}),
-               [](SavedGame& r) { r.Grid(2, 1).Mine = 0; }},
+        Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
+               [](SavedGame& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1).Mine = 0;
+               }},
         Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
                [](SavedGame& r) { r.Grid(2, 1).Mine = 2; }},
         Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
@@ -417,13 +420,19 @@ INSTANTIATE_TEST_SUITE_P(
         Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
         Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
                [](SavedGame& r) { r.GameMode = -5; }},
-        Oddity{"FileEndsAfterItsHeader", kAscendingExample.substr(0, 24),
+        Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
                [](SavedGame& r) {
+                   r.MineCount = 0;
                    r.Grid(1, 1) = Cell{0, 1, 0};
                    r.Grid(2, 1) = Cell{0, 1, 0};
                }},
-        Oddity{"FileEndsInsideASquare", kAscendingExample.substr(0, 40),
-               [](SavedGame& r) { r.Grid(2, 1) = Cell{CellCovered, 1, 0}; }},
+        Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
+               [](SavedGame& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1) = Cell{CellCovered, 1, 0};
+               }},
+        // As a Windows editor saves it: a byte-order mark in front.
+        Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample, NoChange},
         Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
                [](SavedGame& r) {
                    r.Grid(1, 1).Value = CellQuestioned;
@@ -437,8 +446,12 @@ INSTANTIATE_TEST_SUITE_P(
                    r.Grid(1, 1).Value = CellFlagged;
                    r.Grid(2, 1).Value = CellFlagged;
                }},
-        Oddity{"LargestFieldWithASquareForEachMine",
-               "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n",
+        Oddity{"LargestFieldWithAMineUnderEverySquare",
+               [] {
+                   std::string s = "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
+                   for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
+                   return s;
+               }(),
                [](SavedGame& r) {
                    r = SavedGame{};
                    r.Columns = r.Rows = 250;
@@ -446,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
                    r.BonusState = -1;
                    r.Grid.Resize(250, 250);
                    for (int row = 1; row <= 250; ++row)
-                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{0, 1, 0};
+                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{CellCovered, 1, 1};
                }}),
     CaseName<Oddity>);
 
@@ -540,7 +553,39 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CorrectFlagsMiscounted", ExampleWith({{5, "1"}, {12, "-1"}}), 6,
                 "Zahl der Fahnen auf Minen 0 passt nicht zu den 1 Fahnen auf Minen im Feld"},
         Refusal{"BadNumberAmongTheSquares", ExampleWith({{14, "eins"}}), 14,
-                "ungültige Zahl „eins“"}),
+                "ungültige Zahl „eins“"},
+        // A field whose count differs from its mines could never be solved.
+        Refusal{"MineCountOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MineCountOfAFileCutInsideASquare", kAscendingExample.substr(0, 40), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MineLineOf256IsNoMine", ExampleWith({{14, "256"}}), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MoreMinesThanCounted", ExampleWith({{11, "1"}}), 3,
+                "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
+        Refusal{"LargestFieldCountingMinesItDoesNotHave",
+                "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n", 3,
+                "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
+        // Characters that cannot be seen are named by their code.
+        Refusal{"ByteOrderMarkOnALaterLine", ExampleWith({{3, "\xEF\xBB\xBF" "1"}}), 3,
+                "ungültige Zahl „<U+FEFF>1“"},
+        Refusal{"ByteOrderMarkTwiceAtTheStart",
+                "\xEF\xBB\xBF\xEF\xBB\xBF" + kAscendingExample, 1,
+                "ungültige Zahl „<U+FEFF>2“"},
+        Refusal{"NoBreakSpaceInFront", ExampleWith({{5, "\xC2\xA0" "0"}}), 5,
+                "ungültige Zahl „<U+00A0>0“"},
+        Refusal{"ZeroWidthSpaceAfterTheDigits", ExampleWith({{7, "0\xE2\x80\x8B"}}), 7,
+                "ungültige Zahl „0<U+200B>“"},
+        Refusal{"VisibleCharactersStayAsTheyAre", ExampleWith({{7, "0€"}}), 7,
+                "ungültige Zahl „0€“"},
+        // No number is that long; a line far longer is refused as soon as
+        // it is seen, whatever it holds.
+        Refusal{"LineFarLongerThanANumber", ExampleWith({{2, "1 " + std::string(5000, 'x')}}),
+                2, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
+        Refusal{"ThousandsOfLeadingZeros", ExampleWith({{4, std::string(3000, '0') + "1"}}), 4,
+                "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
+        Refusal{"RunOfZeroBytesWithoutALineEnd", std::string(100000, '\0') + kAscendingExample,
+                1, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"}),
     CaseName<Refusal>);
 
 TEST(GameFileLoad, MissingFileChangesNothing) {
