@@ -22,8 +22,9 @@ EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName) {
 
 std::string FieldFileText(const EditorField& field, std::int32_t gameMode,
                           const std::string& path) {
-    return FieldRecordText(path, {field.EditorColumns, field.EditorRows, field.EditorMines, gameMode},
-                           field.EditorGrid);
+    return FieldRecordText(
+        path, {field.EditorColumns, field.EditorRows, field.EditorMines, gameMode},
+        field.EditorGrid);
 }
 
 void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::string& operation,

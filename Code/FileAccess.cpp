@@ -94,7 +94,8 @@ std::string FailureCause(std::error_code code) {
     if (c == std::errc::device_or_resource_busy || c == std::errc::text_file_busy)
         return "Datei in Gebrauch";
     if (c == std::errc::io_error) return "Ein-/Ausgabefehler";
-    if (c == std::errc::too_many_symbolic_link_levels) return "die Verknüpfungen bilden eine Schleife";
+    if (c == std::errc::too_many_symbolic_link_levels)
+        return "die Verknüpfungen bilden eine Schleife";
     return "Systemfehler " + std::to_string(code.value()) + " (" + code.message() + ")";
 }
 
@@ -132,7 +133,8 @@ void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view byt
     // A link is followed, so the file it points to gets the new contents.
     const fs::path target = FollowLinks(PathFromUtf8(path), error);
     if (error) throw CannotWrite(path, FailureCause(error));
-    if (FolderOfPathMissing(target)) throw FolderMissing(Utf8(target) == path ? path : Utf8(target));
+    // A link into a missing folder: the message names the file it points to.
+    if (FolderOfPathMissing(target)) throw FolderMissing(Utf8(target));
 
     const fs::file_status old = fs::status(target, error);
     const bool replacing = fs::exists(old);

@@ -15,7 +15,9 @@
 
 namespace {
 
-std::error_code Errno() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
+std::error_code Errno() {
+    return std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+}
 
 std::string FolderOrHere(const std::string& folder) { return folder.empty() ? "." : folder; }
 
@@ -82,7 +84,8 @@ public:
         if (stat(path.c_str(), &old) != 0) return;
         // The owner only an administrator may give away; the group the
         // player may give where he belongs to it.
-        if (fchown(fd_, old.st_uid, old.st_gid) != 0) (void)fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+        if (fchown(fd_, old.st_uid, old.st_gid) != 0)
+            (void)fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
         // After the owner: a change of owner clears the set-id bits.
         (void)fchmod(fd_, old.st_mode & 07777);
     }
@@ -100,7 +103,8 @@ public:
             const std::string self = "/proc/self/fd/" + std::to_string(fd_);
             for (unsigned attempt = 0;; ++attempt) {
                 const std::string name = TemporaryName(folder_, name_);
-                if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
+                    0) {
                     temporary_ = name;
                     break;
                 }

@@ -246,8 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldRefusal{"MineLineOf256IsNoMine",
                      kDrawnField.substr(0, kDrawnField.size() - 3) + "256\r\n", 3,
                      "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
-        FieldRefusal{"MoreMinesThanCounted", "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n",
-                     3, "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
+        FieldRefusal{"MoreMinesThanCounted",
+                     "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n", 3,
+                     "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
         FieldRefusal{"ByteOrderMarkOnALaterLine", "2\r\n\xEF\xBB\xBF" "1\r\n0\r\n0\r\n", 2,
                      "ungültige Zahl „<U+FEFF>1“"}),
     CaseName<FieldRefusal>);

@@ -308,6 +308,14 @@ TEST(SaveFile, FollowsALinkThatPointsNowhereYet) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
     EXPECT_EQ(ReadBytes(folder.File("echt/Spiel.dat")), "neuer\r\n");
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Save.dat", "echt"}));
+
+    // A link into a missing folder: the message names where it points.
+    const std::string intoNowhere = folder.File("Weg.dat");
+    fs::create_symlink("fehlt/Spiel.dat", intoNowhere);
+    EXPECT_EQ(SaveMessage(files, intoNowhere, "neu\r\n"),
+              "Der Ordner von " + FileError::Quoted(folder.File("fehlt/Spiel.dat")) +
+                  " existiert nicht.");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(intoNowhere)));
 }
 
 TEST(SaveFile, FollowsAChainOfLinksToAnExistingFile) {
@@ -500,9 +508,9 @@ TEST(LoadFile, TheReaderStopsAtTheBoundItself) {
         ReadGameFile(in);
         FAIL() << "read past the bound";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Datei „wachsend.dat“ kann nicht gelesen werden: sie "
-                                         "ist größer als 4 MB, und so groß ist kein Spielstand "
-                                         "und kein Feld.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei „wachsend.dat“ kann nicht gelesen werden: sie ist größer als 4 MB, "
+                  "und so groß ist kein Spielstand und kein Feld.");
     }
     std::fclose(file);
 }
