@@ -7,7 +7,7 @@
 
 namespace {
 
-void CheckFlagCounters(const NumberLineReader& in, const SavedGame& record, NumberLine flags,
+void CheckFlagCounters(const NumberLineReader& in, const GameFileContents& record, NumberLine flags,
                        NumberLine correct) {
     int flagged = 0, onMines = 0;
     for (int r = 1; r <= record.Rows; ++r)
@@ -35,7 +35,7 @@ void CheckFlagCounters(const NumberLineReader& in, const SavedGame& record, Numb
 
 }  // namespace
 
-SavedGame ReadGameFile(NumberLineReader& in) {
+GameFileContents ReadGameFile(NumberLineReader& in) {
     // After the four lines the field file has too: FlagCount,
     // CorrectFlagCount, BonusState, Solved.
     NumberLine more[4];
@@ -46,7 +46,7 @@ SavedGame ReadGameFile(NumberLineReader& in) {
     if (bonus.value < -1 || bonus.value > 1)
         in.Refuse(bonus.line, "Bonusstand " + std::to_string(bonus.value) +
                                   " ist weder -1 noch 0 noch 1");
-    SavedGame record;
+    GameFileContents record;
     record.Columns = field.columns;
     record.Rows = field.rows;
     record.MineCount = field.mines;
@@ -60,16 +60,16 @@ SavedGame ReadGameFile(NumberLineReader& in) {
     return record;
 }
 
-SavedGame ReadGameFile(std::string_view bytes, const std::string& fileName) {
+GameFileContents ReadGameFile(std::string_view bytes, const std::string& fileName) {
     NumberLineReader in(bytes, fileName);
     return ReadGameFile(in);
 }
 
-void TakeOverGameFile(GameState& state, SavedGame&& record) {
-    static_cast<SavedGame&>(state) = std::move(record);
+void TakeOverGameFile(GameState& state, GameFileContents&& record) {
+    static_cast<GameFileContents&>(state) = std::move(record);
 }
 
-std::string GameFileText(const SavedGame& game, const std::string& path) {
+std::string GameFileText(const GameFileContents& game, const std::string& path) {
     return FieldRecordText(path,
                            {game.Columns, game.Rows, game.MineCount, game.GameMode,
                             game.FlagCount, game.CorrectFlagCount, game.BonusState, game.Solved},
@@ -82,7 +82,7 @@ void TransferGame(GameContext& game, const std::string& operation, const std::st
         ReplaceFile(path, GameFileText(state, path));
         return;
     }
-    SavedGame record;
+    GameFileContents record;
     {
         const FileHandle file = OpenForReading(path);
         NumberLineReader in(file.get(), path);

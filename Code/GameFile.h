@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Code/GameContext.h"
-#include "Code/SavedGame.h"
+#include "Code/GameFileContents.h"
 #include "Code/NumberLines.h"
 
 // "save" writes the game file at path from the game; "load" reads it and,
@@ -24,12 +24,12 @@ void TransferGame(GameContext& game, const std::string& operation, const std::st
 // outside 0..squares or other than the number of mined squares, a
 // BonusState other than -1, 0, 1, a square value that is no cell code, and
 // flag counters that disagree with the flags among the squares.
-SavedGame ReadGameFile(NumberLineReader& in);
-SavedGame ReadGameFile(std::string_view bytes, const std::string& fileName);
+GameFileContents ReadGameFile(NumberLineReader& in);
+GameFileContents ReadGameFile(std::string_view bytes, const std::string& fileName);
 
 // Puts a record into the game; the rest of the state stays.
-void TakeOverGameFile(GameState& state, SavedGame&& record);
+void TakeOverGameFile(GameState& state, GameFileContents&& record);
 
 // The game file's bytes for the given game. Sizes that disagree with the
 // grid raise a FileError naming path.
-std::string GameFileText(const SavedGame& game, const std::string& path = "Save.dat");
+std::string GameFileText(const GameFileContents& game, const std::string& path = "Save.dat");

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "Code/Cell.h"
-#include "Code/SavedGame.h"
+#include "Code/GameFileContents.h"
 
 // The largest field the game plays, in either direction.
 inline constexpr int kMaxFieldSide = 250;
 
 // The running game: one record for the whole run, owned by the application.
 // Columns, Rows, MineCount, FlagCount, CorrectFlagCount, BonusState,
-// GameMode, Solved and Grid come from SavedGame, the part the game file
+// GameMode, Solved and Grid come from GameFileContents, the part the game file
 // holds.
-struct GameState : SavedGame {
+struct GameState : GameFileContents {
     std::uint8_t AbortReveal = 0;
     std::uint8_t CellSize = 0;
     double RevealPause = 0;

@@ -71,7 +71,7 @@ static void BM_ReadGameFileLargest(benchmark::State& bench) {
     LargestGame(t);
     const std::string text = GameFileText(t.state);
     for (auto _ : bench) {
-        SavedGame record = ReadGameFile(text, "Save.dat");
+        GameFileContents record = ReadGameFile(text, "Save.dat");
         benchmark::DoNotOptimize(record.Grid(250, 250));
     }
 }

@@ -79,14 +79,14 @@ bool GridFits(const CellGrid& grid, int columns, int rows) {
 }
 
 void GameFile(std::string_view bytes) {
-    const std::optional<SavedGame> read = ReadBothWays<SavedGame>(
+    const std::optional<GameFileContents> read = ReadBothWays<GameFileContents>(
         bytes, "fuzz/Save.dat", [](NumberLineReader& in) { return ReadGameFile(in); });
     if (!read) return;
     Require(GridFits(read->Grid, read->Columns, read->Rows));
     Require(read->MineCount == MinesLaid(read->Grid));
     Require(read->BonusState >= -1 && read->BonusState <= 1);
     GameState state;
-    TakeOverGameFile(state, SavedGame(*read));
+    TakeOverGameFile(state, GameFileContents(*read));
     const std::string text = GameFileText(state);
     Require(ReadGameFile(text, "fuzz/again.dat") == *read);
 }

@@ -45,8 +45,8 @@ std::string ExampleWith(const std::map<int, std::string>& replaced) {
     return text;
 }
 
-SavedGame ExampleRecord() {
-    SavedGame r;
+GameFileContents ExampleRecord() {
+    GameFileContents r;
     r.Columns = 2;
     r.Rows = 1;
     r.MineCount = 1;
@@ -58,7 +58,7 @@ SavedGame ExampleRecord() {
     return r;
 }
 
-SavedGame RecordOf(const GameState& s) { return s; }
+GameFileContents RecordOf(const GameState& s) { return s; }
 
 // Every field of the game record, the ones the file leaves alone included.
 ::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
@@ -265,7 +265,7 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     t.state.Solved = 1;
     t.state.GameMode = 1;
     t.state.Grid(2, 2).Changed = 1;
-    SavedGame saved = RecordOf(t.state);
+    GameFileContents saved = RecordOf(t.state);
     const WindowSize window = SizeOf(t);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
@@ -294,7 +294,7 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     ASSERT_EQ(t.state.BonusState, -1);
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
     ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
-    SavedGame saved = RecordOf(t.state);
+    GameFileContents saved = RecordOf(t.state);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
     StartField(t.game, "alles");
@@ -360,10 +360,10 @@ TEST(GameFileLoad, FromWithinAPauseStopsTheReveal) {
 struct Oddity {
     const char* name;
     std::string text;
-    void (*expect)(SavedGame&);  // how the example's record changes
+    void (*expect)(GameFileContents&);  // how the example's record changes
 };
 
-void NoChange(SavedGame&) {}
+void NoChange(GameFileContents&) {}
 
 void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
@@ -378,7 +378,7 @@ TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
     TestGame t;
     SetGameInPlay(t);
     TransferGame(t.game, "load", folder.File("Save.dat"));
-    SavedGame expected = ExampleRecord();
+    GameFileContents expected = ExampleRecord();
     o.expect(expected);
     EXPECT_EQ(RecordOf(t.state), expected);
 }
@@ -406,41 +406,41 @@ INSTANTIATE_TEST_SUITE_P(
                NoChange},
         Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
         Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
-               [](SavedGame& r) { r.Grid(1, 1).Value = 0; }},
+               [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
         Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
-               [](SavedGame& r) {
+               [](GameFileContents& r) {
                    r.MineCount = 0;
                    r.Grid(2, 1).Mine = 0;
                }},
         Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
-               [](SavedGame& r) { r.Grid(2, 1).Mine = 2; }},
+               [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
         Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
         Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
-               [](SavedGame& r) { r.Solved = 0; }},
+               [](GameFileContents& r) { r.Solved = 0; }},
         Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
         Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-               [](SavedGame& r) { r.GameMode = -5; }},
+               [](GameFileContents& r) { r.GameMode = -5; }},
         Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
-               [](SavedGame& r) {
+               [](GameFileContents& r) {
                    r.MineCount = 0;
                    r.Grid(1, 1) = Cell{0, 1, 0};
                    r.Grid(2, 1) = Cell{0, 1, 0};
                }},
         Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
-               [](SavedGame& r) {
+               [](GameFileContents& r) {
                    r.MineCount = 0;
                    r.Grid(2, 1) = Cell{CellCovered, 1, 0};
                }},
         // As a Windows editor saves it: a byte-order mark in front.
         Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample, NoChange},
         Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
-               [](SavedGame& r) {
+               [](GameFileContents& r) {
                    r.Grid(1, 1).Value = CellQuestioned;
                    r.Grid(2, 1).Value = CellMineShown;
                }},
         Oddity{"FlagsThatTheCountersAgreeWith",
                ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
-               [](SavedGame& r) {
+               [](GameFileContents& r) {
                    r.FlagCount = 2;
                    r.CorrectFlagCount = 1;
                    r.Grid(1, 1).Value = CellFlagged;
@@ -452,8 +452,8 @@ INSTANTIATE_TEST_SUITE_P(
                    for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
                    return s;
                }(),
-               [](SavedGame& r) {
-                   r = SavedGame{};
+               [](GameFileContents& r) {
+                   r = GameFileContents{};
                    r.Columns = r.Rows = 250;
                    r.MineCount = 62500;
                    r.BonusState = -1;
@@ -661,7 +661,7 @@ TEST(GameFileLoad, ReadsLargeFilesAcrossBlocks) {
     ChooseFieldSize(t.game, -250, -250, 30);
     StartField(t.game, "alles");
     t.state.Grid(250, 250).Value = 5;
-    const SavedGame saved = RecordOf(t.state);
+    const GameFileContents saved = RecordOf(t.state);
     const std::string path = folder.File("Save.dat");
     // Blanks in front of every line move the block borders through all
     // positions of the numbers.

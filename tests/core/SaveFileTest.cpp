@@ -338,7 +338,7 @@ TEST(SaveFile, RefusesALinkLoopOnSavingAndLoading) {
     fs::create_symlink("Save.dat", folder.File("Andere.dat"));
     TestGame t;
     t.SetField({"*."});
-    const SavedGame before = t.state;
+    const GameFileContents before = t.state;
     try {
         TransferGame(t.game, "save", path);
         FAIL() << "saved through a link loop";
@@ -354,7 +354,7 @@ TEST(SaveFile, RefusesALinkLoopOnSavingAndLoading) {
                                              " kann nicht gelesen werden: die Verknüpfungen "
                                              "bilden eine Schleife.");
     }
-    EXPECT_EQ(static_cast<const SavedGame&>(t.state), before);
+    EXPECT_EQ(static_cast<const GameFileContents&>(t.state), before);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.File("Andere.dat"))));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Andere.dat", "Save.dat"}));
@@ -474,7 +474,7 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
                                  "groß ist kein Spielstand und kein Feld.";
     TestGame t;
     t.SetField({"*."});
-    const SavedGame before = t.state;
+    const GameFileContents before = t.state;
     for (const std::string& path : {huge, blankLines}) {
         try {
             TransferGame(t.game, "load", path);
@@ -490,7 +490,7 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
         }
     }
-    EXPECT_EQ(static_cast<const SavedGame&>(t.state), before);
+    EXPECT_EQ(static_cast<const GameFileContents&>(t.state), before);
     // Text held in memory is held to the same bound.
     EXPECT_THROW(ReadGameFile(std::string(kLargestNumberFile + 1, '\n'), "Save.dat"), FileError);
 }

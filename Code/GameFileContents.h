@@ -1,13 +1,13 @@
 #pragma once
 // The part of the running game that the game file holds: the eight header
-// fields and the squares. GameState is built on it, so a load takes a
-// checked SavedGame over in one assignment and the fields keep their names
+// fields and the squares. GameState is built on it, so a load takes checked
+// contents over in one assignment and the fields keep their names
 // (state.Columns, state.Grid).
 #include <cstdint>
 
 #include "Code/Cell.h"
 
-struct SavedGame {
+struct GameFileContents {
     std::int32_t Columns = 0;
     std::int32_t Rows = 0;
     std::int32_t MineCount = 0;
@@ -17,5 +17,5 @@ struct SavedGame {
     std::int32_t GameMode = 0;    // 1 during an ascending game
     std::uint8_t Solved = 0;
     CellGrid Grid;
-    friend bool operator==(const SavedGame&, const SavedGame&) = default;
+    friend bool operator==(const GameFileContents&, const GameFileContents&) = default;
 };
