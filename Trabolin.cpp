@@ -11,9 +11,13 @@
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/GuardedApplication.h"
 #include "Platform/Qt/QtPlatform.h"
+#include "Platform/Qt/ScreenOpening.h"
 
 int main(int argc, char** argv) {
+    // Without a screen: one German line and status 1.
+    ScreenOpening opening;
     GuardedApplication app(argc, argv);
+    opening.Done();
     // Qt's own texts (file dialogs, edit menus) in German, like the game's.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,11 +1,11 @@
 #include "Code/FileAccess.h"
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 
 #include "Code/FileError.h"
+#include "Code/NumberLines.h"
+#include "Platform/SaveFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -50,33 +50,34 @@ bool FolderOfPathMissing(const fs::path& path) {
     return !folder.empty() && !fs::is_directory(folder, ignored);
 }
 
-// A name beside the target that no other file has yet; the caller creates
-// it exclusively and tries again on a clash.
-fs::path TemporaryName(const fs::path& target, unsigned attempt) {
-    static std::atomic<unsigned long long> counter{0};
-    const auto ticks = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    const unsigned long long stamp =
-        ticks ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^ attempt;
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", stamp);
-    fs::path name = target;
-    name += suffix;
-    return name;
+// Follows path link after link to the file a save writes. A link that
+// points nowhere yet gives the path it names (the save creates that file);
+// a loop, or a chain too long to be anything else, is refused.
+fs::path FollowLinks(fs::path path, std::error_code& error) {
+    constexpr int kMostLinks = 40;
+    for (int hops = 0; hops <= kMostLinks; ++hops) {
+        std::error_code ignored;
+        if (!fs::is_symlink(fs::symlink_status(path, ignored))) return path;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
 }
 
-// Removes the temporary file unless it has been renamed into place.
-struct TemporaryFile {
-    fs::path path;
-    bool placed = false;
-    ~TemporaryFile() {
-        if (path.empty() || placed) return;
-        std::error_code ignored;
-        fs::remove(path, ignored);
-    }
-};
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 }  // namespace
+
+FileError FileTooLarge(const std::string& path) {
+    return CannotRead(path, "sie ist größer als " +
+                                std::to_string(kLargestNumberFile / (1024 * 1024)) +
+                                " MB, und so groß ist kein Spielstand und kein Feld");
+}
 
 std::string FailureCause(std::error_code code) {
     const std::error_condition c = code.default_error_condition();
@@ -93,6 +94,8 @@ std::string FailureCause(std::error_code code) {
     if (c == std::errc::device_or_resource_busy || c == std::errc::text_file_busy)
         return "Datei in Gebrauch";
     if (c == std::errc::io_error) return "Ein-/Ausgabefehler";
+    if (c == std::errc::too_many_symbolic_link_levels)
+        return "die Verknüpfungen bilden eine Schleife";
     return "Systemfehler " + std::to_string(code.value()) + " (" + code.message() + ")";
 }
 
@@ -105,7 +108,14 @@ FileHandle OpenForReading(const std::string& path) {
     if (fs::exists(status) && !fs::is_regular_file(status)) throw CannotRead(path, kNoPlainFile);
     errno = 0;
     FileHandle handle(OpenFile(file, "rb"));
-    if (handle) return handle;
+    if (handle) {
+        // Far larger than any file the game writes: refused before a byte
+        // of it is read, so the window never waits on it.
+        std::error_code sizeError;
+        const std::uintmax_t size = fs::file_size(file, sizeError);
+        if (!sizeError && size > kLargestNumberFile) throw FileTooLarge(path);
+        return handle;
+    }
     const std::error_code error = LastError(EIO);
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
         if (FolderOfPathMissing(file)) throw FolderMissing(path);
@@ -115,47 +125,57 @@ FileHandle OpenForReading(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view bytes) {
-    fs::path target = PathFromUtf8(path);
-    std::error_code error;
-    if (FolderOfPathMissing(target)) throw FolderMissing(path);
+    ReplaceFile(SystemSaveFiles(), path, bytes);
+}
 
+void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view bytes) {
+    std::error_code error;
     // A link is followed, so the file it points to gets the new contents.
-    if (fs::is_symlink(target, error)) {
-        const fs::path resolved = fs::canonical(target, error);
-        if (!error) target = resolved;
-    }
+    const fs::path target = FollowLinks(PathFromUtf8(path), error);
+    if (error) throw CannotWrite(path, FailureCause(error));
+    // A link into a missing folder: the message names the file it points to.
+    if (FolderOfPathMissing(target)) throw FolderMissing(Utf8(target));
+
     const fs::file_status old = fs::status(target, error);
     const bool replacing = fs::exists(old);
     if (fs::is_directory(old)) throw CannotWrite(path, "an dieser Stelle steht ein Ordner");
     // Renaming over a device or a pipe would replace it by a plain file.
     if (replacing && !fs::is_regular_file(old)) throw CannotWrite(path, kNoPlainFile);
-    // Renaming would replace a read-only file; it stays as it is instead.
-    if (replacing && (old.permissions() & fs::perms::owner_write) == fs::perms::none)
-        throw CannotWrite(path, FailureCause(std::make_error_code(std::errc::permission_denied)));
 
-    TemporaryFile temporary;
-    FileHandle out;
-    for (unsigned attempt = 0; !out && attempt < 16; ++attempt) {
-        const fs::path name = TemporaryName(target, attempt);
-        errno = 0;
-        out.reset(OpenFile(name, "wbx"));
-        if (out) {
-            temporary.path = name;
-        } else if (errno != EEXIST) {
-            throw CannotWrite(path, FailureCause(LastError(EIO)));
-        }
+    const std::string file = Utf8(target);
+    const std::string folder = Utf8(target.parent_path());
+    const std::string name = Utf8(target.filename());
+    // Renaming would replace a file the player may not write; it stays as
+    // it is instead.
+    if (replacing) {
+        error = files.MayWriteFile(file);
+        if (error) throw CannotWrite(path, FailureCause(error));
     }
-    if (!out) throw CannotWrite(path, FailureCause(std::make_error_code(std::errc::file_exists)));
+    // The new file is made in the folder and renamed there; writing into
+    // the old file instead could leave half of it on a failure.
+    error = files.MayWriteFolder(folder);
+    const auto folderRefused = [&](std::error_code code) {
+        const std::error_condition c = code.default_error_condition();
+        if (c == std::errc::permission_denied || c == std::errc::operation_not_permitted)
+            return CannotWrite(path, "der Ordner " +
+                                         FileError::Quoted(folder.empty() ? "." : folder) +
+                                         " ist schreibgeschützt, und nur in ihm lässt sich die "
+                                         "Datei sicher ersetzen");
+        return CannotWrite(path, FailureCause(code));
+    };
+    if (error) throw folderRefused(error);
 
-    errno = 0;
-    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), out.get());
-    if (written != bytes.size() || std::fflush(out.get()) != 0)
-        throw CannotWrite(path, FailureCause(LastError(EIO)));
-    errno = 0;
-    if (std::fclose(out.release()) != 0) throw CannotWrite(path, FailureCause(LastError(EIO)));
-
-    if (replacing) fs::permissions(temporary.path, old.permissions(), error);
-    fs::rename(temporary.path, target, error);
+    files.RemoveLeftovers(folder, name);
+    std::unique_ptr<NewFile> out;
+    error = files.CreateNew(folder, name, out);
+    if (error) throw folderRefused(error);
+    error = out->Write(bytes);
     if (error) throw CannotWrite(path, FailureCause(error));
-    temporary.placed = true;
+    if (replacing) out->KeepOwnerAndMode(file);
+    // The contents reach the disk before the name does, and the name
+    // before the save counts as done.
+    error = out->Sync();
+    if (!error) error = out->PutInPlace(file);
+    if (!error) error = files.SyncFolder(folder);
+    if (error) throw CannotWrite(path, FailureCause(error));
 }

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "Code/FileError.h"
+
+class SaveFiles;
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -14,15 +18,27 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the file at path (UTF-8) for reading in binary mode. A missing
-// file, a missing folder, a folder in its place or a refused access raise
+// file, a missing folder, a folder or a device in its place, a refused
+// access, a link loop and a file far larger than any the game writes raise
 // a FileError.
 FileHandle OpenForReading(const std::string& path);
 
-// Writes bytes to a new file beside path and renames it over path, so the
-// file holds either its old or its new contents, never part of them. A
-// read-only file is not replaced. On a failure the old file stays as it
-// was, no temporary file is left behind, and a FileError is raised.
+// Writes bytes to a new file beside path, flushes it to the disk, renames
+// it over path and flushes the folder, so the file holds either its old or
+// its new contents, never part of them, and a save that returns survives a
+// power cut. Links are followed (also one that points to no file yet); a
+// link loop is refused. A file the player may not write is not replaced,
+// nor is any file in a folder he may not write; a replaced file keeps its
+// owner, group and mode where the system allows. The new file has no name
+// until it is put in place where the system can do that, and what an
+// interrupted save left behind is removed first. On a failure the old file
+// stays as it was, and a FileError is raised.
 void ReplaceFile(const std::string& path, std::string_view bytes);
+// The same through the given calls of the system (tests watch them).
+void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view bytes);
+
+// The refusal of a file far larger than any the game writes.
+FileError FileTooLarge(const std::string& path);
 
 // The cause of a failed system call as the messages put it, such as
 // "Zugriff verweigert".

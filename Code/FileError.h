@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Code/VisibleText.h"
+
 class FileError : public std::runtime_error {
 public:
     // A failure of the whole file: opening, reading, writing, replacing.
@@ -19,8 +21,11 @@ public:
         return error;
     }
 
-    // A text set in the German quotes the messages use: „text“.
-    static std::string Quoted(const std::string& text) { return "\u201E" + text + "\u201C"; }
+    // A text set in the German quotes the messages use: „text“, with
+    // characters that cannot be seen written as their code („<U+FEFF>10“).
+    static std::string Quoted(const std::string& text) {
+        return "\u201E" + ShowInvisible(text) + "\u201C";
+    }
 
     const std::string& Path() const { return path_; }
     // The line the failure is about, counted from 1; 0 for the whole file.

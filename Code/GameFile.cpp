@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr int kHeaderLines = 8;
-
-void CheckFlagCounters(const NumberLineReader& in, const GameFileRecord& record,
-                       NumberLine flags, NumberLine correct) {
+void CheckFlagCounters(const NumberLineReader& in, const GameFileContents& record, NumberLine flags,
+                       NumberLine correct) {
     int flagged = 0, onMines = 0;
     for (int r = 1; r <= record.Rows; ++r)
         for (int c = 1; c <= record.Columns; ++c) {
@@ -38,67 +36,54 @@ void CheckFlagCounters(const NumberLineReader& in, const GameFileRecord& record,
 
 }  // namespace
 
-GameFileRecord ReadGameFile(NumberLineReader& in) {
-    GameFileRecord record;
-    const FieldHeader header = ReadFieldHeader(in);
-    record.Columns = header.columns;
-    record.Rows = header.rows;
-    record.MineCount = header.mines;
-    record.GameMode = header.mode;
-    const NumberLine flags = in.Next();
-    const NumberLine correct = in.Next();
-    const NumberLine bonus = in.Next();
+GameFileContents ReadGameFile(NumberLineReader& in) {
+    // After the four lines the field file has too: FlagCount,
+    // CorrectFlagCount, BonusState, Solved.
+    NumberLine more[4];
+    FieldRecord field = ReadFieldRecord(in, more);
+    const NumberLine& flags = more[0];
+    const NumberLine& correct = more[1];
+    const NumberLine& bonus = more[2];
     if (bonus.value < -1 || bonus.value > 1)
         in.Refuse(bonus.line, "Bonusstand " + std::to_string(bonus.value) +
                                   " ist weder -1 noch 0 noch 1");
+    GameFileContents record;
+    record.Columns = field.columns;
+    record.Rows = field.rows;
+    record.MineCount = field.mines;
+    record.GameMode = field.mode;
     record.FlagCount = flags.value;
     record.CorrectFlagCount = correct.value;
     record.BonusState = bonus.value;
-    record.Solved = static_cast<std::uint8_t>(in.Next().value);
-    record.Grid = ReadSquareRecords(in, record.Columns, record.Rows);
+    record.Solved = static_cast<std::uint8_t>(more[3].value);
+    record.Grid = std::move(field.grid);
     CheckFlagCounters(in, record, flags, correct);
     return record;
 }
 
-GameFileRecord ReadGameFile(std::string_view bytes, const std::string& fileName) {
+GameFileContents ReadGameFile(std::string_view bytes, const std::string& fileName) {
     NumberLineReader in(bytes, fileName);
     return ReadGameFile(in);
 }
 
-void TakeOverGameFile(GameState& state, GameFileRecord&& record) {
-    state.Columns = record.Columns;
-    state.Rows = record.Rows;
-    state.MineCount = record.MineCount;
-    state.GameMode = record.GameMode;
-    state.FlagCount = record.FlagCount;
-    state.CorrectFlagCount = record.CorrectFlagCount;
-    state.BonusState = record.BonusState;
-    state.Solved = record.Solved;
-    state.Grid = std::move(record.Grid);
+void TakeOverGameFile(GameState& state, GameFileContents&& record) {
+    static_cast<GameFileContents&>(state) = std::move(record);
 }
 
-std::string GameFileText(const GameState& state) {
-    NumberLineWriter out(FileLines(kHeaderLines, state.Columns, state.Rows));
-    out.Add(state.Columns);
-    out.Add(state.Rows);
-    out.Add(state.MineCount);
-    out.Add(state.GameMode);
-    out.Add(state.FlagCount);
-    out.Add(state.CorrectFlagCount);
-    out.Add(state.BonusState);
-    out.Add(state.Solved);
-    WriteSquareRecords(out, state.Grid);
-    return out.Take();
+std::string GameFileText(const GameFileContents& game, const std::string& path) {
+    return FieldRecordText(path,
+                           {game.Columns, game.Rows, game.MineCount, game.GameMode,
+                            game.FlagCount, game.CorrectFlagCount, game.BonusState, game.Solved},
+                           game.Grid);
 }
 
 void TransferGame(GameContext& game, const std::string& operation, const std::string& path) {
     GameState& state = game.state;
     if (ParseTransfer(operation) == Transfer::Save) {
-        CheckGridSize(path, state.Grid, state.Columns, state.Rows);
-        ReplaceFile(path, GameFileText(state));
+        ReplaceFile(path, GameFileText(state, path));
         return;
     }
-    GameFileRecord record;
+    GameFileContents record;
     {
         const FileHandle file = OpenForReading(path);
         NumberLineReader in(file.get(), path);

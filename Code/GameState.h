@@ -3,21 +3,16 @@
 #include <string>
 
 #include "Code/Cell.h"
-#include "Code/CellGrid.h"
+#include "Code/GameFileContents.h"
 
 // The largest field the game plays, in either direction.
 inline constexpr int kMaxFieldSide = 250;
 
 // The running game: one record for the whole run, owned by the application.
-struct GameState {
-    std::int32_t Columns = 0;
-    std::int32_t Rows = 0;
-    std::int32_t MineCount = 0;
-    std::int32_t FlagCount = 0;
-    std::int32_t CorrectFlagCount = 0;
-    std::int32_t BonusState = 0;  // 0 available, 1 used, -1 game lost
-    std::int32_t GameMode = 0;    // 1 during an ascending game
-    std::uint8_t Solved = 0;
+// Columns, Rows, MineCount, FlagCount, CorrectFlagCount, BonusState,
+// GameMode, Solved and Grid come from GameFileContents, the part the game file
+// holds.
+struct GameState : GameFileContents {
     std::uint8_t AbortReveal = 0;
     std::uint8_t CellSize = 0;
     double RevealPause = 0;
@@ -27,7 +22,6 @@ struct GameState {
     std::int32_t ViewRows = 0;
     std::int32_t Density = 0;
     std::uint8_t LastButton = 0;  // 0 left, 1 right, 2 middle
-    CellGrid Grid;
     std::string LevelTitle = "Trabollin";
 
     // Advanced by every field start. A reveal remembers the number it began

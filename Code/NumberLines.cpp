@@ -72,7 +72,9 @@ void NumberLineWriter::Add(std::int32_t value) {
 }
 
 NumberLineReader::NumberLineReader(std::string_view bytes, std::string fileName)
-    : pos_(bytes.data()), end_(bytes.data() + bytes.size()), fileName_(std::move(fileName)) {}
+    : pos_(bytes.data()), end_(bytes.data() + bytes.size()), fileName_(std::move(fileName)) {
+    if (bytes.size() > kLargestNumberFile) throw FileTooLarge(fileName_);
+}
 
 NumberLineReader::NumberLineReader(std::FILE* file, std::string fileName)
     : file_(file), fileName_(std::move(fileName)) {
@@ -93,9 +95,24 @@ bool NumberLineReader::Refill() {
         }
         return false;
     }
+    fileBytes_ += got;
+    if (fileBytes_ > kLargestNumberFile) throw FileTooLarge(fileName_);
     pos_ = block_.data();
     end_ = pos_ + got;
     return true;
+}
+
+void NumberLineReader::RefuseLongLine() const {
+    Refuse(line_, "die Zeile ist länger als " + std::to_string(kLongestNumberLine) +
+                      " Zeichen, und so lang ist keine Zahl");
+}
+
+void NumberLineReader::SkipByteOrderMark() {
+    started_ = true;
+    // A Windows editor may put one in front of the first line.
+    if (Peek() == 0xEF && end_ - pos_ >= 3 && static_cast<unsigned char>(pos_[1]) == 0xBB &&
+        static_cast<unsigned char>(pos_[2]) == 0xBF)
+        pos_ += 3;
 }
 
 bool NumberLineReader::SkipLineEnd() {
@@ -103,12 +120,14 @@ bool NumberLineReader::SkipLineEnd() {
     if (ch == '\n') {
         ++pos_;
         ++line_;
+        lineBytes_ = 0;
         return true;
     }
     if (ch == '\r') {
         ++pos_;
         if (Peek() == '\n') ++pos_;
         ++line_;
+        lineBytes_ = 0;
         return true;
     }
     return false;
@@ -119,13 +138,14 @@ void NumberLineReader::Refuse(int line, const std::string& cause) const {
 }
 
 NumberLine NumberLineReader::Next() {
+    if (!started_) SkipByteOrderMark();
     // 1 and 2: skip to the number; none before the end reads as 0.
     for (;;) {
         if (SkipLineEnd()) continue;
         const int ch = Peek();
         if (ch < 0) return NumberLine{0, line_};
         if (!IsSeparator(ch)) break;
-        ++pos_;
+        Advance();
     }
     const int line = line_;
 
@@ -141,7 +161,7 @@ NumberLine NumberLineReader::Next() {
     for (bool first = true;; first = false) {
         const int ch = Peek();
         if (ch < 0 || IsSeparator(ch)) break;
-        ++pos_;
+        Advance();
         if (shown < kShownBytes) text[shown++] = static_cast<char>(ch);
         else cut = true;
         if (first && (ch == '+' || ch == '-')) {
@@ -165,7 +185,7 @@ NumberLine NumberLineReader::Next() {
     // 4: the rest of the line goes unread.
     while (!SkipLineEnd()) {
         if (Peek() < 0) break;
-        ++pos_;
+        Advance();
     }
     return NumberLine{value, line};
 }

@@ -8,6 +8,13 @@
 #include <string>
 #include <string_view>
 
+// The largest save the game writes (250 x 250 squares) has about 750 KB;
+// a file far larger than that is refused before it is read.
+inline constexpr std::size_t kLargestNumberFile = 4 * 1024 * 1024;
+// No number is longer than a few characters; a line far longer than that is
+// refused as soon as it is seen.
+inline constexpr std::size_t kLongestNumberLine = 1024;
+
 class NumberLineWriter {
 public:
     // Room for about this many lines is set aside at once.
@@ -33,7 +40,9 @@ struct NumberLine {
 //     optional "+" or "-", then decimal digits (leading zeros allowed),
 //     within the 32-bit signed range; anything else is a FileError;
 //  4. the rest of its line is skipped, up to and including the line end.
-// A line ends with CR LF, LF or a lone CR.
+// A line ends with CR LF, LF or a lone CR. A UTF-8 byte-order mark at the
+// very start is skipped. A line longer than kLongestNumberLine bytes and
+// text longer than kLargestNumberFile bytes are refused.
 class NumberLineReader {
 public:
     // Reads bytes held in memory; fileName only goes into messages.
@@ -55,6 +64,13 @@ private:
         if (pos_ == end_ && !Refill()) return -1;
         return static_cast<unsigned char>(*pos_);
     }
+    // Steps over one byte of the current line.
+    void Advance() {
+        ++pos_;
+        if (++lineBytes_ > kLongestNumberLine) RefuseLongLine();
+    }
+    [[noreturn]] void RefuseLongLine() const;
+    void SkipByteOrderMark();
     bool Refill();
     // Consumes a line end at the current place, if there is one.
     bool SkipLineEnd();
@@ -64,5 +80,8 @@ private:
     const char* pos_ = nullptr;
     const char* end_ = nullptr;
     int line_ = 1;
+    std::size_t lineBytes_ = 0;
+    std::size_t fileBytes_ = 0;
+    bool started_ = false;
     std::string fileName_;
 };

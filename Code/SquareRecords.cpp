@@ -14,23 +14,22 @@ void CheckSide(const NumberLineReader& in, NumberLine side, const char* what) {
                                  " liegt nicht zwischen 1 und " + std::to_string(kMaxFieldSide));
 }
 
-void CheckMineCount(const NumberLineReader& in, NumberLine mines, int columns, int rows) {
+void CheckMineRange(const NumberLineReader& in, NumberLine mines, int columns, int rows) {
     const int squares = columns * rows;
     if (mines.value < 0 || mines.value > squares)
         in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) +
                                   " liegt nicht zwischen 0 und " + std::to_string(squares));
 }
 
-}  // namespace
-
-FieldHeader ReadFieldHeader(NumberLineReader& in) {
-    const NumberLine columns = in.Next();
-    CheckSide(in, columns, "Breite");
-    const NumberLine rows = in.Next();
-    CheckSide(in, rows, "Höhe");
-    const NumberLine mines = in.Next();
-    CheckMineCount(in, mines, columns.value, rows.value);
-    return {columns.value, rows.value, mines.value, in.Next().value};
+// A field whose count differs from its mines could never be solved.
+void CheckMinesLaid(const NumberLineReader& in, NumberLine mines, const CellGrid& grid) {
+    int laid = 0;
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Columns(); ++c) laid += grid(c, r).Mine != 0;
+    if (mines.value != laid)
+        in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) +
+                                  " passt nicht zu den " + std::to_string(laid) +
+                                  " Minen im Feld");
 }
 
 CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {
@@ -53,27 +52,45 @@ CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {
     return grid;
 }
 
-void WriteSquareRecords(NumberLineWriter& out, const CellGrid& grid) {
-    for (int r = 1; r <= grid.Rows(); ++r)
-        for (int c = 1; c <= grid.Columns(); ++c) {
+}  // namespace
+
+FieldRecord ReadFieldRecord(NumberLineReader& in, std::span<NumberLine> more) {
+    FieldRecord record;
+    const NumberLine columns = in.Next();
+    CheckSide(in, columns, "Breite");
+    const NumberLine rows = in.Next();
+    CheckSide(in, rows, "Höhe");
+    const NumberLine mines = in.Next();
+    CheckMineRange(in, mines, columns.value, rows.value);
+    record.columns = columns.value;
+    record.rows = rows.value;
+    record.mines = mines.value;
+    record.mode = in.Next().value;
+    for (NumberLine& line : more) line = in.Next();
+    record.grid = ReadSquareRecords(in, record.columns, record.rows);
+    CheckMinesLaid(in, mines, record.grid);
+    return record;
+}
+
+std::string FieldRecordText(const std::string& path, std::initializer_list<std::int32_t> header,
+                            const CellGrid& grid) {
+    const std::int32_t columns = header.size() > 0 ? header.begin()[0] : 0;
+    const std::int32_t rows = header.size() > 1 ? header.begin()[1] : 0;
+    if (grid.Columns() != columns || grid.Rows() != rows)
+        throw FileError(path, "Die Datei " + FileError::Quoted(path) +
+                                  " kann nicht geschrieben werden: das Feld hat " +
+                                  std::to_string(grid.Columns()) + " x " +
+                                  std::to_string(grid.Rows()) + " Felder, angegeben sind " +
+                                  std::to_string(columns) + " x " + std::to_string(rows) + ".");
+    NumberLineWriter out(header.size() + 3 * static_cast<std::size_t>(std::max(columns, 0)) *
+                                             static_cast<std::size_t>(std::max(rows, 0)));
+    for (const std::int32_t value : header) out.Add(value);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
             const Cell& cell = grid(c, r);
             out.Add(cell.Value);
             out.Add(cell.Changed);
             out.Add(cell.Mine);
         }
-}
-
-std::size_t FileLines(int headerLines, int columns, int rows) {
-    return static_cast<std::size_t>(headerLines) +
-           3 * static_cast<std::size_t>(std::max(columns, 0)) *
-               static_cast<std::size_t>(std::max(rows, 0));
-}
-
-void CheckGridSize(const std::string& path, const CellGrid& grid, int columns, int rows) {
-    if (grid.Columns() == columns && grid.Rows() == rows) return;
-    throw FileError(path, "Die Datei " + FileError::Quoted(path) +
-                              " kann nicht geschrieben werden: das Feld hat " +
-                              std::to_string(grid.Columns()) + " x " +
-                              std::to_string(grid.Rows()) + " Felder, angegeben sind " +
-                              std::to_string(columns) + " x " + std::to_string(rows) + ".");
+    return out.Take();
 }

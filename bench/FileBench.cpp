@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "Code/Cell.h"
+#include <filesystem>
+
 #include "Code/FieldSize.h"
+#include "Code/FileAccess.h"
+#include "Code/FileError.h"
 #include "Code/GameFile.h"
 #include "Code/StartField.h"
+#include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -68,8 +72,65 @@ static void BM_ReadGameFileLargest(benchmark::State& bench) {
     LargestGame(t);
     const std::string text = GameFileText(t.state);
     for (auto _ : bench) {
-        GameFileRecord record = ReadGameFile(text, "Save.dat");
+        GameFileContents record = ReadGameFile(text, "Save.dat");
         benchmark::DoNotOptimize(record.Grid(250, 250));
     }
 }
 BENCHMARK(BM_ReadGameFileLargest)->Unit(benchmark::kMillisecond);
+
+// What the flushes to the disk cost: the same save with the flushes left
+// out, against BM_SaveGameFileLargest.
+namespace {
+class UnflushedNewFile : public NewFile {
+public:
+    explicit UnflushedNewFile(std::unique_ptr<NewFile> real) : real_(std::move(real)) {}
+    std::error_code Write(std::string_view bytes) override { return real_->Write(bytes); }
+    void KeepOwnerAndMode(const std::string& path) override { real_->KeepOwnerAndMode(path); }
+    std::error_code Sync() override { return {}; }
+    std::error_code PutInPlace(const std::string& path) override { return real_->PutInPlace(path); }
+
+private:
+    std::unique_ptr<NewFile> real_;
+};
+
+class UnflushedSaveFiles : public PosixSaveFiles {
+public:
+    std::error_code CreateNew(const std::string& folder, const std::string& name,
+                              std::unique_ptr<NewFile>& file) override {
+        std::unique_ptr<NewFile> real;
+        const std::error_code error = PosixSaveFiles::CreateNew(folder, name, real);
+        if (!error) file = std::make_unique<UnflushedNewFile>(std::move(real));
+        return error;
+    }
+    std::error_code SyncFolder(const std::string&) override { return {}; }
+};
+}  // namespace
+
+static void BM_SaveGameFileLargestUnflushed(benchmark::State& bench) {
+    TempFolder folder;
+    TestGame t;
+    LargestGame(t);
+    const std::string path = folder.File("Save.dat");
+    UnflushedSaveFiles files;
+    for (auto _ : bench) ReplaceFile(files, path, GameFileText(t.state, path));
+}
+BENCHMARK(BM_SaveGameFileLargestUnflushed)->Unit(benchmark::kMillisecond);
+
+// A 2 GB file (sparse) is refused before it is read: against
+// BM_LoadGameFileLargest it should cost next to nothing.
+static void BM_RefuseHugeFile(benchmark::State& bench) {
+    TempFolder folder;
+    TestGame t;
+    LargestGame(t);
+    const std::string path = folder.File("Riesig.dat");
+    WriteBytes(path, "");
+    std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
+    for (auto _ : bench) {
+        try {
+            TransferGame(t.game, "load", path);
+        } catch (const FileError& e) {
+            benchmark::DoNotOptimize(e.what());
+        }
+    }
+}
+BENCHMARK(BM_RefuseHugeFile)->Unit(benchmark::kMillisecond);

@@ -1,21 +1,72 @@
-// Feeds arbitrary bytes to the game-file and field-file readers. A file is
-// either refused with a FileError or read into a record that keeps the
-// model's bounds; a record that was read writes back to a text that reads
-// into the same record again. Anything else (a crash, another exception, a
-// sanitizer report, a broken bound) is a finding.
+// Feeds arbitrary bytes to the game-file and field-file readers: the one
+// that reads from memory and the one the game really uses, which reads a
+// file in 64 KB blocks (here a memory file). A file is either refused with
+// a FileError by both, with the same message, or read by both into the
+// same record, one that keeps the model's bounds (its mine count is the
+// number of mined squares); a record that was read writes back to a text
+// that reads into the same record again. Anything else (a crash, another
+// exception, a sanitizer report, a broken bound) is a finding.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
 
+// Whole fields compare equal.
+bool operator==(const EditorField& a, const EditorField& b) {
+    return a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&
+           a.EditorMines == b.EditorMines && a.EditorMode == b.EditorMode &&
+           a.EditorGrid == b.EditorGrid;
+}
+
 namespace {
 
 void Require(bool condition) {
     if (!condition) std::abort();
+}
+
+int MinesLaid(const CellGrid& grid) {
+    int laid = 0;
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Columns(); ++c) laid += grid(c, r).Mine != 0;
+    return laid;
+}
+
+// Reads bytes both ways; both must agree. Returns the record, or nothing
+// when both refused.
+template <class Record, class Read>
+std::optional<Record> ReadBothWays(std::string_view bytes, const char* name, Read read) {
+    std::optional<Record> fromMemory;
+    std::string memoryRefusal;
+    try {
+        NumberLineReader in(bytes, name);
+        fromMemory = read(in);
+    } catch (const FileError& e) {
+        memoryRefusal = e.what();
+    }
+    std::optional<Record> fromFile;
+    std::string fileRefusal;
+    // fmemopen cannot open an empty buffer.
+    const std::string copy = bytes.empty() ? std::string() : std::string(bytes);
+    std::FILE* file = copy.empty() ? std::tmpfile()
+                                   : fmemopen(const_cast<char*>(copy.data()), copy.size(), "rb");
+    Require(file != nullptr);
+    try {
+        NumberLineReader in(file, name);
+        fromFile = read(in);
+    } catch (const FileError& e) {
+        fileRefusal = e.what();
+    }
+    std::fclose(file);
+    Require(fromMemory.has_value() == fromFile.has_value());
+    Require(memoryRefusal == fileRefusal);
+    if (fromMemory) Require(*fromMemory == *fromFile);
+    return fromMemory;
 }
 
 bool GridFits(const CellGrid& grid, int columns, int rows) {
@@ -28,35 +79,26 @@ bool GridFits(const CellGrid& grid, int columns, int rows) {
 }
 
 void GameFile(std::string_view bytes) {
-    std::optional<GameFileRecord> read;
-    try {
-        read = ReadGameFile(bytes, "fuzz/Save.dat");
-    } catch (const FileError&) {
-        return;
-    }
+    const std::optional<GameFileContents> read = ReadBothWays<GameFileContents>(
+        bytes, "fuzz/Save.dat", [](NumberLineReader& in) { return ReadGameFile(in); });
+    if (!read) return;
     Require(GridFits(read->Grid, read->Columns, read->Rows));
-    Require(read->MineCount >= 0 && read->MineCount <= read->Columns * read->Rows);
+    Require(read->MineCount == MinesLaid(read->Grid));
     Require(read->BonusState >= -1 && read->BonusState <= 1);
     GameState state;
-    TakeOverGameFile(state, GameFileRecord(*read));
+    TakeOverGameFile(state, GameFileContents(*read));
     const std::string text = GameFileText(state);
     Require(ReadGameFile(text, "fuzz/again.dat") == *read);
 }
 
 void FieldFile(std::string_view bytes) {
-    std::optional<EditorField> read;
-    try {
-        read = ReadFieldFile(bytes, "fuzz/feld.dat");
-    } catch (const FileError&) {
-        return;
-    }
+    const std::optional<EditorField> read = ReadBothWays<EditorField>(
+        bytes, "fuzz/feld.dat", [](NumberLineReader& in) { return ReadFieldFile(in); });
+    if (!read) return;
     Require(GridFits(read->EditorGrid, read->EditorColumns, read->EditorRows));
-    Require(read->EditorMines >= 0 && read->EditorMines <= read->EditorColumns * read->EditorRows);
+    Require(read->EditorMines == MinesLaid(read->EditorGrid));
     const std::string text = FieldFileText(*read, read->EditorMode);
-    const EditorField again = ReadFieldFile(text, "fuzz/again.dat");
-    Require(again.EditorColumns == read->EditorColumns && again.EditorRows == read->EditorRows &&
-            again.EditorMines == read->EditorMines && again.EditorMode == read->EditorMode &&
-            again.EditorGrid == read->EditorGrid);
+    Require(ReadFieldFile(text, "fuzz/again.dat") == *read);
 }
 
 }  // namespace

@@ -4,18 +4,14 @@
 #include "Code/SquareRecords.h"
 #include "Code/TransferOperation.h"
 
-namespace {
-constexpr int kHeaderLines = 4;
-}
-
 EditorField ReadFieldFile(NumberLineReader& in) {
+    FieldRecord read = ReadFieldRecord(in);
     EditorField field;
-    const FieldHeader header = ReadFieldHeader(in);
-    field.EditorColumns = header.columns;
-    field.EditorRows = header.rows;
-    field.EditorMines = header.mines;
-    field.EditorMode = header.mode;
-    field.EditorGrid = ReadSquareRecords(in, field.EditorColumns, field.EditorRows);
+    field.EditorColumns = read.columns;
+    field.EditorRows = read.rows;
+    field.EditorMines = read.mines;
+    field.EditorMode = read.mode;
+    field.EditorGrid = std::move(read.grid);
     return field;
 }
 
@@ -24,21 +20,17 @@ EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName) {
     return ReadFieldFile(in);
 }
 
-std::string FieldFileText(const EditorField& field, std::int32_t gameMode) {
-    NumberLineWriter out(FileLines(kHeaderLines, field.EditorColumns, field.EditorRows));
-    out.Add(field.EditorColumns);
-    out.Add(field.EditorRows);
-    out.Add(field.EditorMines);
-    out.Add(gameMode);
-    WriteSquareRecords(out, field.EditorGrid);
-    return out.Take();
+std::string FieldFileText(const EditorField& field, std::int32_t gameMode,
+                          const std::string& path) {
+    return FieldRecordText(
+        path, {field.EditorColumns, field.EditorRows, field.EditorMines, gameMode},
+        field.EditorGrid);
 }
 
 void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::string& operation,
                          const std::string& path) {
     if (ParseTransfer(operation) == Transfer::Save) {
-        CheckGridSize(path, field.EditorGrid, field.EditorColumns, field.EditorRows);
-        ReplaceFile(path, FieldFileText(field, gameMode));
+        ReplaceFile(path, FieldFileText(field, gameMode, path));
         return;
     }
     EditorField loaded;

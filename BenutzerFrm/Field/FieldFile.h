@@ -20,9 +20,12 @@ void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::s
 
 // Reads and checks a field file. Refused with a FileError: a width or
 // height outside 1..250, a mine count outside 0..squares (every square
-// mined is fine), a square value that is no cell code.
+// mined is fine) or other than the number of mined squares, a square value
+// that is no cell code.
 EditorField ReadFieldFile(NumberLineReader& in);
 EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName);
 
-// The field file's bytes for the editor's field.
-std::string FieldFileText(const EditorField& field, std::int32_t gameMode);
+// The field file's bytes for the editor's field. Sizes that disagree with
+// the grid raise a FileError naming path.
+std::string FieldFileText(const EditorField& field, std::int32_t gameMode,
+                          const std::string& path = "Feld.dat");

@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
     ReadingRules, FieldFileOddityTest,
     ::testing::Values(
         FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), 0)},
+        // As a Windows editor saves it: a byte-order mark in front.
+        FieldCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kDrawnField,
+                  Loaded(DrawnField(), 0)},
         FieldCase{"BlankLinesBlanksAndWords",
                   "\r\n 2 breit\r\n\t1\r\n1\r\n\r\n0\r\n-127\r\n0\r\n0\r\n65409\r\n0\r\n257\r\n",
                   Loaded(DrawnField(), 0)},
@@ -219,7 +222,18 @@ INSTANTIATE_TEST_SUITE_P(
         FieldRefusal{"ValueThatIsNoCellCode", "2\r\n1\r\n0\r\n0\r\n-127\r\n0\r\n0\r\n12\r\n", 8,
                      "Feldwert 12 ist keiner der Werte -127, -2, -1, 0 bis 8 und 127"},
         FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4,
-                     "ungültige Zahl „ja“"}),
+                     "ungültige Zahl „ja“"},
+        // A field whose count differs from its mines could never be solved.
+        FieldRefusal{"MineCountOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
+                     "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        FieldRefusal{"MineLineOf256IsNoMine",
+                     kDrawnField.substr(0, kDrawnField.size() - 3) + "256\r\n", 3,
+                     "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        FieldRefusal{"MoreMinesThanCounted",
+                     "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n", 3,
+                     "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
+        FieldRefusal{"ByteOrderMarkOnALaterLine", "2\r\n\xEF\xBB\xBF" "1\r\n0\r\n0\r\n", 2,
+                     "ungültige Zahl „<U+FEFF>1“"}),
     CaseName<FieldRefusal>);
 
 }  // namespace

@@ -42,8 +42,8 @@ std::string ExampleWith(const std::map<int, std::string>& replaced) {
     return text;
 }
 
-GameFileRecord ExampleRecord() {
-    GameFileRecord r;
+GameFileContents ExampleRecord() {
+    GameFileContents r;
     r.Columns = 2;
     r.Rows = 1;
     r.MineCount = 1;
@@ -55,19 +55,7 @@ GameFileRecord ExampleRecord() {
     return r;
 }
 
-GameFileRecord RecordOf(const GameState& s) {
-    GameFileRecord r;
-    r.Columns = s.Columns;
-    r.Rows = s.Rows;
-    r.MineCount = s.MineCount;
-    r.GameMode = s.GameMode;
-    r.FlagCount = s.FlagCount;
-    r.CorrectFlagCount = s.CorrectFlagCount;
-    r.BonusState = s.BonusState;
-    r.Solved = s.Solved;
-    r.Grid = s.Grid;
-    return r;
-}
+GameFileContents RecordOf(const GameState& s) { return s; }
 
 // Every field of the game record, the ones the file leaves alone included.
 ::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
@@ -274,7 +262,7 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     t.state.Solved = 1;
     t.state.GameMode = 1;
     t.state.Grid(2, 2).Changed = 1;
-    GameFileRecord saved = RecordOf(t.state);
+    GameFileContents saved = RecordOf(t.state);
     const WindowSize window = SizeOf(t);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
@@ -303,7 +291,7 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     ASSERT_EQ(t.state.BonusState, -1);
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
     ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
-    GameFileRecord saved = RecordOf(t.state);
+    GameFileContents saved = RecordOf(t.state);
     TransferGame(t.game, "save", folder.File("Save.dat"));
 
     StartField(t.game, "alles");
@@ -369,10 +357,10 @@ TEST(GameFileLoad, FromWithinAPauseStopsTheReveal) {
 struct Oddity {
     const char* name;
     std::string text;
-    void (*expect)(GameFileRecord&);  // how the example's record changes
+    void (*expect)(GameFileContents&);  // how the example's record changes
 };
 
-void NoChange(GameFileRecord&) {}
+void NoChange(GameFileContents&) {}
 
 void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
@@ -387,7 +375,7 @@ TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
     TestGame t;
     SetGameInPlay(t);
     TransferGame(t.game, "load", folder.File("Save.dat"));
-    GameFileRecord expected = ExampleRecord();
+    GameFileContents expected = ExampleRecord();
     o.expect(expected);
     EXPECT_EQ(RecordOf(t.state), expected);
 }
@@ -415,47 +403,60 @@ INSTANTIATE_TEST_SUITE_P(
                NoChange},
         Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
         Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
-               [](GameFileRecord& r) { r.Grid(1, 1).Value = 0; }},
-        Oddity{"MineTakesItsLow8Bits", ExampleWith({{14, "256"}}),
-               [](GameFileRecord& r) { r.Grid(2, 1).Mine = 0; }},
+               [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
+        Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1).Mine = 0;
+               }},
         Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
-               [](GameFileRecord& r) { r.Grid(2, 1).Mine = 2; }},
+               [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
         Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
         Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
-               [](GameFileRecord& r) { r.Solved = 0; }},
+               [](GameFileContents& r) { r.Solved = 0; }},
         Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
         Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-               [](GameFileRecord& r) { r.GameMode = -5; }},
-        Oddity{"FileEndsAfterItsHeader", kAscendingExample.substr(0, 24),
-               [](GameFileRecord& r) {
+               [](GameFileContents& r) { r.GameMode = -5; }},
+        Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
                    r.Grid(1, 1) = Cell{0, 1, 0};
                    r.Grid(2, 1) = Cell{0, 1, 0};
                }},
-        Oddity{"FileEndsInsideASquare", kAscendingExample.substr(0, 40),
-               [](GameFileRecord& r) { r.Grid(2, 1) = Cell{CellCovered, 1, 0}; }},
+        Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1) = Cell{CellCovered, 1, 0};
+               }},
+        // As a Windows editor saves it: a byte-order mark in front.
+        Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample, NoChange},
         Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
-               [](GameFileRecord& r) {
+               [](GameFileContents& r) {
                    r.Grid(1, 1).Value = CellQuestioned;
                    r.Grid(2, 1).Value = CellMineShown;
                }},
         Oddity{"FlagsThatTheCountersAgreeWith",
                ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
-               [](GameFileRecord& r) {
+               [](GameFileContents& r) {
                    r.FlagCount = 2;
                    r.CorrectFlagCount = 1;
                    r.Grid(1, 1).Value = CellFlagged;
                    r.Grid(2, 1).Value = CellFlagged;
                }},
-        Oddity{"LargestFieldWithASquareForEachMine",
-               "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n",
-               [](GameFileRecord& r) {
-                   r = GameFileRecord{};
+        Oddity{"LargestFieldWithAMineUnderEverySquare",
+               [] {
+                   std::string s = "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
+                   for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
+                   return s;
+               }(),
+               [](GameFileContents& r) {
+                   r = GameFileContents{};
                    r.Columns = r.Rows = 250;
                    r.MineCount = 62500;
                    r.BonusState = -1;
                    r.Grid.Resize(250, 250);
                    for (int row = 1; row <= 250; ++row)
-                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{0, 1, 0};
+                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{CellCovered, 1, 1};
                }}),
     CaseName<Oddity>);
 
@@ -549,7 +550,39 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CorrectFlagsMiscounted", ExampleWith({{5, "1"}, {12, "-1"}}), 6,
                 "Zahl der Fahnen auf Minen 0 passt nicht zu den 1 Fahnen auf Minen im Feld"},
         Refusal{"BadNumberAmongTheSquares", ExampleWith({{14, "eins"}}), 14,
-                "ungültige Zahl „eins“"}),
+                "ungültige Zahl „eins“"},
+        // A field whose count differs from its mines could never be solved.
+        Refusal{"MineCountOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MineCountOfAFileCutInsideASquare", kAscendingExample.substr(0, 40), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MineLineOf256IsNoMine", ExampleWith({{14, "256"}}), 3,
+                "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"MoreMinesThanCounted", ExampleWith({{11, "1"}}), 3,
+                "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
+        Refusal{"LargestFieldCountingMinesItDoesNotHave",
+                "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n", 3,
+                "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
+        // Characters that cannot be seen are named by their code.
+        Refusal{"ByteOrderMarkOnALaterLine", ExampleWith({{3, "\xEF\xBB\xBF" "1"}}), 3,
+                "ungültige Zahl „<U+FEFF>1“"},
+        Refusal{"ByteOrderMarkTwiceAtTheStart",
+                "\xEF\xBB\xBF\xEF\xBB\xBF" + kAscendingExample, 1,
+                "ungültige Zahl „<U+FEFF>2“"},
+        Refusal{"NoBreakSpaceInFront", ExampleWith({{5, "\xC2\xA0" "0"}}), 5,
+                "ungültige Zahl „<U+00A0>0“"},
+        Refusal{"ZeroWidthSpaceAfterTheDigits", ExampleWith({{7, "0\xE2\x80\x8B"}}), 7,
+                "ungültige Zahl „0<U+200B>“"},
+        Refusal{"VisibleCharactersStayAsTheyAre", ExampleWith({{7, "0€"}}), 7,
+                "ungültige Zahl „0€“"},
+        // No number is that long; a line far longer is refused as soon as
+        // it is seen, whatever it holds.
+        Refusal{"LineFarLongerThanANumber", ExampleWith({{2, "1 " + std::string(5000, 'x')}}),
+                2, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
+        Refusal{"ThousandsOfLeadingZeros", ExampleWith({{4, std::string(3000, '0') + "1"}}), 4,
+                "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
+        Refusal{"RunOfZeroBytesWithoutALineEnd", std::string(100000, '\0') + kAscendingExample,
+                1, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"}),
     CaseName<Refusal>);
 
 TEST(GameFileLoad, MissingFileChangesNothing) {
@@ -625,7 +658,7 @@ TEST(GameFileLoad, ReadsLargeFilesAcrossBlocks) {
     ChooseFieldSize(t.game, -250, -250, 30);
     StartField(t.game, "alles");
     t.state.Grid(250, 250).Value = 5;
-    const GameFileRecord saved = RecordOf(t.state);
+    const GameFileContents saved = RecordOf(t.state);
     const std::string path = folder.File("Save.dat");
     // Blanks in front of every line move the block borders through all
     // positions of the numbers.
