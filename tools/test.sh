@@ -11,5 +11,27 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOL
 echo "==> Building the game, the tests and the benchmarks"
 cmake --build build -j"$(nproc)"
 echo "==> Running the tests"
-cd build
-ctest --output-on-failure --timeout 300 -j"$(nproc)"
+# The tests get a temporary folder of their own (TMPDIR, which the tests,
+# Qt and mktemp all follow), so that whatever is left in it afterwards was
+# left by a test, whatever else on this machine writes to /tmp meanwhile.
+# Qt keeps its runtime folder there when the session has none; that one
+# goes to a folder beside it.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/trabolin-tests.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/tmp"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$scratch/runtime"
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+fi
+status=0
+(cd build && TMPDIR="$scratch/tmp" ctest --output-on-failure --timeout 300 -j"$(nproc)") || status=$?
+
+left=$(find "$scratch/tmp" -mindepth 1 -maxdepth 1 -printf '  %f\n')
+if [ -n "$left" ]; then
+  echo "==> FAILED: the tests left this in the temporary folder:"
+  echo "$left"
+  status=1
+else
+  echo "==> The tests left nothing in the temporary folder"
+fi
+exit "$status"

@@ -15,6 +15,7 @@
 #include "tests/core/FieldPicture.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -360,28 +361,6 @@ TEST(RankIndex, FollowsTheDensityInExtendedPrecision) {
     EXPECT_STREQ(RankTitles[3], "Alter Hase");
     EXPECT_STREQ(RankTitles[4], "Semi Profi");
     EXPECT_STREQ(RankTitles[5], "Profi");
-}
-
-// A folder of its own for the game file, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("trabolin-moves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string Folder() const { return path.string() + "/"; }
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The game file for a state, written out by hand: eight header lines, then
