@@ -4,11 +4,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Funky/Funky.h"
@@ -47,15 +47,13 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, i
     return label;
 }
 
-}  // namespace
-
+// For a desktop that has no program to open the description with: the
+// document's path, so the player can open it another way.
 std::string DescriptionWithoutProgram(const std::string& document) {
     return "Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
            "Sie liegt hier:\r\n" +
            document;
 }
-
-namespace {
 
 QString MemoText() {
     return QStringLiteral(

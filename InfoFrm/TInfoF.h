@@ -4,17 +4,11 @@
 // document, and is shown once more at the end. It is created once and
 // only hidden and shown again, so the hidden greeting stays hidden.
 #include <QDialog>
-#include <string>
 
 struct Funky;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-
-// The message for a desktop that has no program to open the description
-// document with: it names the document, so the player can open it another
-// way.
-std::string DescriptionWithoutProgram(const std::string& document);
 
 class TInfoF : public QDialog {
     Q_OBJECT
