@@ -37,6 +37,8 @@ fail() {
   echo "smoke: FAILED: $*"
   if [ -s "$game/out.log" ]; then echo "smoke: the game said:"; sed 's/^/  /' "$game/out.log"; fi
   if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then echo "smoke: the game is no longer running"; fi
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "smoke: the X server is no longer running"
+  elif ! xdpyinfo >/dev/null 2>&1; then echo "smoke: the X server runs but does not answer on $DISPLAY"; fi
   echo "smoke: windows: $(xdotool search --name '' 2>/dev/null | while read -r id; do printf '[%s] ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done)"
   exit 1
 }
