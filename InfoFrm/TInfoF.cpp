@@ -4,16 +4,17 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "Funky/Funky.h"
 #include "Artwork/Artwork.h"
 #include "Widgets/Guard.h"
+#include "Widgets/PictureButton.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 #include "Platform/Qt/QtWindowGeometry.h"
@@ -25,11 +26,10 @@ constexpr int kClientHeight = 313;
 const QColor kBlue(0, 0, 255);
 const QColor kAqua(0, 255, 255);
 
-// Our style draws a button's picture 4 pixels before its caption; the
-// "OK" picture brings 6 transparent pixels of its own, making 10.
-constexpr int kStyleIconSpacing = 4;
-constexpr int kOkIconSpacing = 10;
-
+// Pixels between a button's picture and its caption: 10 for "OK", and the
+// usual 4 for "Beschreibung".
+constexpr int kOkSpacing = 10;
+constexpr int kDescriptionSpacing = 4;
 
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -47,15 +47,12 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, i
     return label;
 }
 
-QPixmap OkPicture(qreal dpr) {
-    const QPixmap mine = Artwork::SmallMineIcon(dpr);
-    const int padding = kOkIconSpacing - kStyleIconSpacing;
-    QPixmap padded(qRound((24 + padding) * dpr), qRound(24 * dpr));
-    padded.setDevicePixelRatio(dpr);
-    padded.fill(Qt::transparent);
-    QPainter painter(&padded);
-    painter.drawPixmap(0, 0, mine);
-    return padded;
+// For a desktop that has no program to open the description with: the
+// document's path, so the player can open it another way.
+std::string DescriptionWithoutProgram(const std::string& document) {
+    return "Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
+           "Sie liegt hier:\r\n" +
+           document;
 }
 
 QString MemoText() {
@@ -121,20 +118,16 @@ void TInfoF::BuildLayout() {
     Image1 = PictureLabel(this, "Image1", Artwork::InfoMineIcon(dpr), 267, 76);
     Image2 = PictureLabel(this, "Image2", Artwork::InfoFlagIcon(dpr), 6, 205);
 
-    BitBtn2 = new QPushButton(QStringLiteral("Beschreibung"), this);
+    BitBtn2 = new PictureButton(QStringLiteral("Beschreibung"), Artwork::BookIcon(dpr), kDescriptionSpacing, this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setFont(SansFont(13, true, true));
-    BitBtn2->setIcon(QIcon(Artwork::BookIcon(dpr)));
-    BitBtn2->setIconSize(QSize(32, 32));
     BitBtn2->setGeometry(3, 264, 148, 46);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+    BitBtn1 = new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(SansFont(19, true, false));
     SetColour(BitBtn1, QPalette::ButtonText, kBlue);
-    BitBtn1->setIcon(QIcon(OkPicture(dpr)));
-    BitBtn1->setIconSize(QSize(24 + kOkIconSpacing - kStyleIconSpacing, 24));
     BitBtn1->setGeometry(183, 264, 118, 46);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });
@@ -206,7 +199,11 @@ void TInfoF::BitBtn1Click() {
 }
 
 void TInfoF::BitBtn2Click() {
-    // What the desktop does with the document is its own business; a
-    // missing one is not reported, and the dialog stays open.
-    funky_.platform.shell.Open(funky_.DataFolder + "Beschreibung.doc");
+    // What the desktop does with the document is its own business, and a
+    // missing one is not reported; but a desktop without a program for it
+    // would leave the player with nothing, so they learn where it lies.
+    // The dialog stays open either way.
+    const std::string document = funky_.DataFolder + "Beschreibung.doc";
+    if (funky_.platform.shell.Open(document) == OpenResult::NoProgram)
+        funky_.platform.messages.ShowMessage(DescriptionWithoutProgram(document));
 }

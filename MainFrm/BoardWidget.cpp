@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "Code/BoardHost.h"
 #include "Platform/Qt/QtCanvas.h"
@@ -62,4 +63,17 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
 void BoardWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     emit resized();
+}
+
+void BoardWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    const bool sideways = delta.y() == 0 && delta.x() != 0;
+    const Qt::Orientation orientation =
+        sideways || event->modifiers().testFlag(Qt::ShiftModifier) ? Qt::Horizontal : Qt::Vertical;
+    wheelRest_ += sideways ? delta.x() : delta.y();
+    constexpr int kNotch = 120;  // eighths of a degree in one notch
+    const int notches = wheelRest_ / kNotch;
+    wheelRest_ -= notches * kNotch;
+    if (notches != 0) emit wheeled(orientation, notches);
+    event->accept();
 }

@@ -22,15 +22,22 @@ public:
 signals:
     void released(int button, int x, int y);
     void resized();
+    // Whole notches of the mouse wheel: positive away from the player
+    // (up, or left), rows unless Shift is held or the wheel tilts sideways.
+    void wheeled(Qt::Orientation orientation, int notches);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     const GameState& state_;
     const BoardHost& host_;
     std::optional<SpadeOverlay> spade_;
     bool painting_ = false;
+    // Wheel movement short of a whole notch (fine-grained wheels and touch
+    // pads send parts of one), kept for the next event.
+    int wheelRest_ = 0;
 };

@@ -9,16 +9,18 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 
-#include "Code/Cell.h"
-#include "MainFrm/BoardWidget.h"
 #include "Artwork/Artwork.h"
+#include "Code/BoardView.h"
+#include "Code/Cell.h"
+#include "MainFrm/BoardScrollBar.h"
+#include "MainFrm/BoardWidget.h"
 #include "Widgets/Guard.h"
+#include "Widgets/PictureButton.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
@@ -62,7 +64,7 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     BuildMenu();
     BuildLayout();
     setMinimumSize(1, 1);
-    resize(428 - QtWindowGeometry::kFrameWidth, 399 - QtWindowGeometry::kFrameHeight);
+    geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -148,8 +150,11 @@ void TMainF::BuildLayout() {
     connect(Image1, &BoardWidget::released, this,
             [this](int button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
+    connect(Image1, &BoardWidget::wheeled, this, [this](Qt::Orientation orientation, int notches) {
+        Run([&] { Image1MouseWheel(orientation, notches); });
+    });
     middle->addWidget(Image1, 1);
-    ScrollBar2 = new QScrollBar(Qt::Vertical, central);
+    ScrollBar2 = new BoardScrollBar(Qt::Vertical, central);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     ScrollBar2->setFixedWidth(kScrollBarThickness);
     // A field one row high leaves the bar less room than its arrows want;
@@ -159,7 +164,7 @@ void TMainF::BuildLayout() {
     middle->addWidget(ScrollBar2);
     column->addLayout(middle, 1);
 
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, central);
+    ScrollBar1 = new BoardScrollBar(Qt::Horizontal, central);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1->setFixedHeight(kScrollBarThickness);
     column->addWidget(ScrollBar1);
@@ -176,17 +181,9 @@ void TMainF::BuildLayout() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setFixedHeight(kBottomBarHeight);
-    BitBtn2 = new QPushButton(QStringLiteral("&Neu"), Panel2);
+    // The bell, 6 pixels before the caption.
+    BitBtn2 = new PictureButton(QStringLiteral("&Neu"), Artwork::BellIcon(devicePixelRatioF()), 6, Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    // The bell with a transparent margin, for the gap before the caption.
-    constexpr int kGap = 3;
-    const qreal ratio = devicePixelRatioF();
-    QPixmap bell(QSize(32 + kGap, 32) * ratio);
-    bell.setDevicePixelRatio(ratio);
-    bell.fill(Qt::transparent);
-    QPainter(&bell).drawPixmap(0, 0, Artwork::BellIcon(ratio));
-    BitBtn2->setIcon(QIcon(bell));
-    BitBtn2->setIconSize(QSize(32 + kGap, 32));
     BitBtn2->setGeometry(126, 3, 91, 40);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
     column->addWidget(Panel2);
@@ -276,6 +273,8 @@ bool TMainF::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainF::closeEvent(QCloseEvent* event) {
-    if (!leaving_) Run([this] { ENDE1Click(); });
+    // The window closes whatever the handler does: the close action is
+    // left as it is.
+    if (!leaving_) Run([this] { FormClose(); });
     event->accept();
 }

@@ -85,7 +85,11 @@ public:
     void ScrollBar1Change();
     void ScrollBar2Change();
     void Image2Click();
+    void FormClose();
     void MainMenu1Change();
+    // The mouse wheel over the board: rows, or columns with Shift, moved
+    // through the scroll bars like any other scroll.
+    void Image1MouseWheel(Qt::Orientation orientation, int notches);
 
 protected:
     void showEvent(QShowEvent* event) override;

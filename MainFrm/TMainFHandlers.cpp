@@ -75,6 +75,17 @@ void TMainF::image1Paint() {
 void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
 void TMainF::ScrollBar2Change() { PaintBoard(game_, 0, 0); }
 
+// The player closes the main window: the way out of "ENDE".
+void TMainF::FormClose() { ENDE1Click(); }
+
+void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
+    // As many squares per notch as the desktop scrolls lines; the bar keeps
+    // the position within its range, and a change of it raises its change
+    // event, which repaints the board.
+    QScrollBar* bar = orientation == Qt::Horizontal ? ScrollBar1 : ScrollBar2;
+    bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
+}
+
 void TMainF::Image2Click() { game_.funky.platform.messages.ShowMessage(kBonusStillAvailable); }
 
 void TMainF::ApplySaveItem(SaveItem item) {

@@ -55,11 +55,18 @@ public:
     virtual ScreenSize Size() = 0;
 };
 
+// What became of a request to open a document.
+enum class OpenResult {
+    Opened,      // handed to the desktop's program for it
+    NoDocument,  // there is no such file
+    NoProgram,   // the desktop has no program to open it with
+};
+
 class Shell {
 public:
     virtual ~Shell() = default;
     // Asks the desktop to open a document with its default program.
-    virtual void Open(const std::string& path) = 0;
+    virtual OpenResult Open(const std::string& path) = 0;
 };
 
 // A window's outer rectangle in screen pixels, frame included.

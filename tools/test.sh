@@ -1,20 +1,50 @@
 #!/usr/bin/env bash
 # Builds Trabolin and runs every test (installing what is missing): the
 # core under GoogleTest, the windows under Qt Test on the offscreen
-# platform, and a smoke test of the real game under Xvfb. Then the checking
-# build (build-check/: AddressSanitizer, UndefinedBehaviorSanitizer, warnings
-# as errors) runs the core and window tests once more.
+# platform, and the real game under Xvfb. Then the checking build
+# (build-check/: AddressSanitizer, UndefinedBehaviorSanitizer, warnings as
+# errors) runs the core and window tests once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 tools/install-deps.sh
+
+# The tests get a temporary folder of their own (TMPDIR, which the tests,
+# Qt and mktemp all follow), so that whatever is left in it afterwards was
+# left by a test, whatever else on this machine writes to /tmp meanwhile.
+# Qt keeps its runtime folder there when the session has none; that one
+# goes to a folder beside it.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/trabolin-tests.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/tmp"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$scratch/runtime"
+  export XDG_RUNTIME_DIR="$scratch/runtime"
+fi
+
+# run_tests BUILD_FOLDER [ctest options...]
+run_tests() {
+  local folder=$1 status=0 left
+  shift
+  TMPDIR="$scratch/tmp" ctest --test-dir "$folder" --output-on-failure --timeout 300 \
+    -j"$jobs" "$@" || status=$?
+  left=$(find "$scratch/tmp" -mindepth 1 -maxdepth 1 -printf '  %f\n')
+  if [ -n "$left" ]; then
+    echo "==> FAILED: the tests left this in the temporary folder:"
+    echo "$left"
+    status=1
+  fi
+  return "$status"
+}
+
 echo "==> Configuring the build in build/"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON >/dev/null
 echo "==> Building the game, the tests and the benchmarks"
 cmake --build build -j"$jobs"
 echo "==> Running the tests"
-ctest --test-dir build --output-on-failure --timeout 300 -j"$jobs"
+status=0
+run_tests build || status=$?
 
 echo "==> Configuring the checking build in build-check/ (sanitizers, warnings as errors)"
 cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DTRABOLIN_CHECKING=ON \
@@ -22,4 +52,9 @@ cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DTRABOLIN_CHECKING=ON \
 echo "==> Building the checking build"
 cmake --build build-check -j"$jobs"
 echo "==> Running the core and window tests under the sanitizers"
-ctest --test-dir build-check --output-on-failure --timeout 300 -j"$jobs" -L 'core|ui'
+run_tests build-check -L 'core|ui' || status=$?
+
+if [ "$status" -eq 0 ]; then
+  echo "==> Every test passed and none left anything in the temporary folder"
+fi
+exit "$status"

@@ -34,6 +34,8 @@ public:
 
     std::int64_t now = 1000;
     ScreenSize screenSize{1024, 768};
+    // What every request to open a document comes to.
+    OpenResult openResult = OpenResult::Opened;
     // Set to make Sound::Play throw, as a broken sound system would.
     bool soundThrows = false;
 
@@ -53,7 +55,10 @@ public:
     void RunFor(std::int64_t milliseconds) override;
     void Sleep(std::int64_t milliseconds) override;
     ScreenSize Size() override { return screenSize; }
-    void Open(const std::string& path) override { opened.push_back(path); }
+    OpenResult Open(const std::string& path) override {
+        opened.push_back(path);
+        return openResult;
+    }
 };
 
 // An outer window rectangle that just holds its numbers.

@@ -70,10 +70,12 @@ ScreenSize QtPlatform::Size() {
     return {screen->size().width(), screen->size().height()};
 }
 
-void QtPlatform::Open(const std::string& path) {
-    // A missing document is not reported; whatever the desktop shows when
-    // it cannot open one is its own.
+OpenResult QtPlatform::Open(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file)) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!QFileInfo::exists(file)) return OpenResult::NoDocument;
+    // Qt reports a desktop without a program (or a launcher) for the
+    // document; a program that starts and then fails is the desktop's to
+    // report.
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? OpenResult::Opened
+                                                                : OpenResult::NoProgram;
 }

@@ -23,7 +23,7 @@ public:
     void RunFor(std::int64_t milliseconds) override;
     void Sleep(std::int64_t milliseconds) override;
     ScreenSize Size() override;
-    void Open(const std::string& path) override;
+    OpenResult Open(const std::string& path) override;
 
 private:
     std::unique_ptr<SdlSound> sound_;

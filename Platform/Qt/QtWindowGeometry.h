@@ -4,15 +4,17 @@
 #include "Platform/Platform.h"
 
 // A window's outer rectangle as the game reckons it: the client area plus
-// a frame of 4 pixels a side and a 23-pixel caption, and a 20-pixel menu
+// a frame of 4 pixels a side and a 23-pixel caption, and a 19-pixel menu
 // line for a window with a menu bar (whatever height our menu bar really
-// has). So the board area of a window sized by the game's numbers is what
-// those numbers were made for. No window grows beyond the screen.
+// has): 50 pixels above and below the client area of the main window, as
+// its 399-pixel form with a 223-pixel board has them. So the board area of
+// a window sized by the game's numbers is what those numbers were made
+// for. No window grows beyond the screen.
 class QtWindowGeometry : public WindowGeometry {
 public:
     static constexpr int kFrameWidth = 8;
     static constexpr int kFrameHeight = 31;
-    static constexpr int kMenuLine = 20;
+    static constexpr int kMenuLine = 19;
 
     QtWindowGeometry(QWidget& window, const QWidget* menuBar = nullptr)
         : window_(window), menuBar_(menuBar) {}

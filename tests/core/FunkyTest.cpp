@@ -5,6 +5,7 @@
 
 #include "Funky/Funky.h"
 #include "Platform/Fake/FakePlatform.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,8 @@ struct FunkyFixture : ::testing::Test {
 
 class FoldersTest : public FunkyFixture {
 protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("trabolin-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
+    TempFolder folder;
+    const fs::path root = folder.Path();
 };
 
 TEST_F(FoldersTest, SubFoldersWhenTheyAreDirectories) {

@@ -19,6 +19,7 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -358,28 +359,6 @@ TEST(RankIndex, FollowsTheDensityInExtendedPrecision) {
         EXPECT_EQ(RankIndex(d, 4), expected[d]) << "d = " << d;
         EXPECT_EQ(RankIndex(d, 3), 0) << "three mines, d = " << d;
     }
-}
-
-// A folder of its own for the game file, removed afterwards.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        path = std::filesystem::temp_directory_path() /
-               ("trabolin-moves-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::string Folder() const { return path.string() + "/"; }
-};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The game file for a state, written out by hand: eight header lines, then

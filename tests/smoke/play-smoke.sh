@@ -6,6 +6,9 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/smoke/xvfb.sh
+. "$here/xvfb.sh"
 for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
 done
@@ -17,32 +20,16 @@ cp -r "$build/musik" "$game/musik"
 mkdir -p "$game/daten"
 cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
 
-xvfb_pid=""
 game_pid=""
 cleanup() {
   if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$game"
 }
 trap cleanup EXIT
 
-# A display of our own, on a number no other X server holds.
-start_xvfb() {
-  local n
-  for n in $(seq 91 190); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; return 0; fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
-  done
-  return 1
-}
-start_xvfb || { echo "smoke: Xvfb did not start"; exit 1; }
+# A display of our own, on a number Xvfb picks.
+start_xvfb 1024x768x24 || { echo "smoke: Xvfb did not start"; exit 1; }
 echo "smoke: X server on $DISPLAY"
 
 step() { echo "smoke: $*"; }
@@ -50,6 +37,8 @@ fail() {
   echo "smoke: FAILED: $*"
   if [ -s "$game/out.log" ]; then echo "smoke: the game said:"; sed 's/^/  /' "$game/out.log"; fi
   if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then echo "smoke: the game is no longer running"; fi
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "smoke: the X server is no longer running"
+  elif ! xdpyinfo >/dev/null 2>&1; then echo "smoke: the X server runs but does not answer on $DISPLAY"; fi
   echo "smoke: windows: $(xdotool search --name '' 2>/dev/null | while read -r id; do printf '[%s] ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done)"
   exit 1
 }
@@ -87,7 +76,9 @@ answer_boxes() {
 }
 
 step "starting the game in $game"
-SDL_AUDIODRIVER=dummy "$game/Trabolin" >"$game/out.log" 2>&1 &
+# On the X server whatever platform the environment names, so an inherited
+# offscreen one cannot hide the game from it.
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$game/Trabolin" >"$game/out.log" 2>&1 &
 game_pid=$!
 
 info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear"

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh, empty folder for a test's files, removed with everything in it
-// when the test ends.
+// when the test ends. Every test that needs a folder of its own takes one
+// of these, so nothing is left in the temporary folder.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -28,6 +29,9 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
+    const std::filesystem::path& Path() const { return path_; }
+    // The folder with a closing separator, as the game keeps its folders.
+    std::string Folder() const { return path_.string() + "/"; }
     // The full path of a file in the folder.
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 

@@ -54,6 +54,7 @@ private slots:
     void bonusIconTellsOfTheBonus();
     void leavingShowsTheDialogOnceAndEnds_data();
     void leavingShowsTheDialogOnceAndEnds();
+    void formCloseIsTheWayOutOfTheCloseBox();
     void newFieldDuringAPausedRevealStopsIt();
     void leavingDuringAPausedRevealStopsIt();
 };
@@ -194,6 +195,24 @@ void CommandsTest::leavingShowsTheDialogOnceAndEnds() {
     QCOMPARE(w.quits, 1);
     // Closing the window after "ENDE" does not greet again.
     if (byMenu) w.mainF->close();
+    QCOMPARE(w.quits, 1);
+}
+
+// Closing the window runs the handler FormClose, which leaves as "ENDE"
+// does; the close that follows its own quit greets no more.
+void CommandsTest::formCloseIsTheWayOutOfTheCloseBox() {
+    Started w;
+    int greetings = 0;
+    AnswerNextModal([&](QWidget* modal) {
+        ++greetings;
+        QCOMPARE(modal, static_cast<QWidget*>(w.infoF.get()));
+        Find<QPushButton>(modal, "BitBtn1")->click();
+    });
+    w.mainF->FormClose();
+    QCOMPARE(greetings, 1);
+    QCOMPARE(w.quits, 1);
+    QVERIFY(w.mainF->close());
+    QCOMPARE(greetings, 1);
     QCOMPARE(w.quits, 1);
 }
 

@@ -10,13 +10,18 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 #include "Funky/Funky.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
+#include "Artwork/Artwork.h"
+#include "tests/ui/support/ButtonPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -85,12 +90,15 @@ private slots:
     void noticeAndTextBox();
     void everythingHasItsRoom();
     void colours();
+    void okHasTenPixelsBetweenMineAndCaption();
     void versionLine();
     void okPlaysCueToItsEndThenHidesGreeting();
     void greetingStaysHiddenOnLaterShowings();
     void otherWaysOutKeepGreetingAndPlayNothing();
     void description_data();
     void description();
+    void descriptionWithoutAProgramNamesTheDocument();
+    void desktopWithoutAProgramIsReported();
     void enterKey_data();
     void enterKey();
     void tabOrder();
@@ -226,6 +234,22 @@ void InfoDialogTest::colours() {
     QVERIFY(count(memo, [](QColor c) { return c == QColor(0, 255, 255); }) > memo.width() * memo.height() / 2);
 }
 
+void InfoDialogTest::okHasTenPixelsBetweenMineAndCaption() {
+    InfoDialog info;
+    info.ShowModeless();
+    QPushButton* ok = info.Button("BitBtn1");
+    const QPixmap mine = Artwork::SmallMineIcon(ok->devicePixelRatioF());
+    QCOMPARE(PictureToCaptionGap(*ok, mine), 10);
+    // The same in every style at hand.
+    for (const QString& name : QStyleFactory::keys()) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        ok->setStyle(style.get());
+        const int gap = PictureToCaptionGap(*ok, mine);
+        ok->setStyle(nullptr);
+        QVERIFY2(gap == 10, qPrintable(QStringLiteral("%1: %2 pixels").arg(name).arg(gap)));
+    }
+}
+
 void InfoDialogTest::versionLine() {
     InfoDialog info;
     QLabel* version = info.Label("Label2");
@@ -339,6 +363,43 @@ void InfoDialogTest::description() {
     QVERIFY(info.platform.errors.empty());
     QVERIFY(info.platform.sounds.empty());
     QVERIFY(!info.Label("Label1")->isHidden());
+}
+
+void InfoDialogTest::descriptionWithoutAProgramNamesTheDocument() {
+    InfoDialog info;
+    info.platform.openResult = OpenResult::NoProgram;
+    info.ShowModeless();
+
+    info.Button("BitBtn2")->click();
+
+    const std::string document = info.funky.DataFolder + "Beschreibung.doc";
+    QCOMPARE(info.platform.opened, std::vector<std::string>{document});
+    QCOMPARE(info.platform.messages,
+             std::vector<std::string>{"Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
+                                      "Sie liegt hier:\r\n" +
+                                      document});
+    QVERIFY(info.platform.errors.empty());
+    QVERIFY(info.dialog.isVisible());
+    QVERIFY(!info.Label("Label1")->isHidden());
+}
+
+// Our Qt side tells a desktop with no program for the document (here: no
+// program at all on the search path) from a missing document.
+void InfoDialogTest::desktopWithoutAProgramIsReported() {
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("Beschreibung.doc"));
+    QtPlatform qt;
+    QCOMPARE(qt.Open(document.toStdString()), OpenResult::NoDocument);
+
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 Trabolin}");
+    file.close();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit());
+    const OpenResult result = qt.Open(document.toStdString());
+    qputenv("PATH", path);
+    QCOMPARE(result, OpenResult::NoProgram);
 }
 
 void InfoDialogTest::enterKey_data() {

@@ -6,9 +6,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionSlider>
+#include <QWheelEvent>
 #include <QtTest>
+#include <memory>
 
 #include "Code/BoardTables.h"
 #include "Code/BoardView.h"
@@ -18,7 +22,9 @@
 #include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
+#include "Artwork/Artwork.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "tests/ui/support/ButtonPixels.h"
 #include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
@@ -51,6 +57,12 @@ class MainWindowTest : public QObject {
 private slots:
     void startUpShowsTheGreetingFirstThenTheField();
     void boardAreaHoldsTheFieldWithoutScrolling();
+    void boardAreaFollowsTheWindowSize_data();
+    void boardAreaFollowsTheWindowSize();
+    void newButtonHasSixPixelsBetweenBellAndCaption();
+    void thumbHasTheSmallestLengthAndClicksBesideItPage();
+    void wheelOverTheBoardScrollsThroughTheBars_data();
+    void wheelOverTheBoardScrollsThroughTheBars();
     void squaresPaintFromTheModel();
     void largeFieldScrollsToEverySquare();
 };
@@ -108,6 +120,149 @@ void MainWindowTest::boardAreaHoldsTheFieldWithoutScrolling() {
     // The button "&Neu" is centred in its bar.
     auto* neu = Find<QPushButton>(w.mainF.get(), "BitBtn2");
     QCOMPARE(neu->x(), (Find<QWidget>(w.mainF.get(), "Panel2")->width() - neu->width()) / 2);
+}
+
+// The window sizes of the game's own arithmetic and the board area each
+// leaves: 50 pixels of caption, menu line and frame and 126 of bars in
+// height, 8 of frame and 18 of scroll bar in width.
+void MainWindowTest::boardAreaFollowsTheWindowSize_data() {
+    QTest::addColumn<QSize>("field");  // 0 x 0: the start-up field as it is
+    QTest::addColumn<QSize>("resize");  // 0 x 0: as the game sized it
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("board");
+    QTest::newRow("the form") << QSize() << QSize(428, 399) << QSize(428, 399) << QSize(402, 223);
+    QTest::newRow("start-up") << QSize() << QSize() << QSize(388, 418) << QSize(362, 242);
+    QTest::newRow("15 x 10 field") << QSize(15, 10) << QSize() << QSize(396, 426) << QSize(370, 250);
+    QTest::newRow("1 x 1 field") << QSize(1, 1) << QSize() << QSize(210, 210) << QSize(184, 34);
+}
+
+void MainWindowTest::boardAreaFollowsTheWindowSize() {
+    QFETCH(QSize, field);
+    QFETCH(QSize, resize);
+    QFETCH(QSize, outer);
+    QFETCH(QSize, board);
+    GameWindows w;
+    w.StartUp();
+    if (!field.isEmpty()) {
+        ChooseFieldSize(w.mainF->Game(), -field.width(), -field.height(), 10);
+        StartField(w.mainF->Game(), "alles");
+    }
+    if (!resize.isEmpty()) w.mainF->Window().SetSize(resize.width(), resize.height());
+    QCOMPARE(QSize(w.mainF->Window().Width(), w.mainF->Window().Height()), outer);
+    QWidget* image1 = Find<QWidget>(w.mainF.get(), "Image1");
+    QTRY_COMPARE(image1->size(), board);
+    QCOMPARE(QSize(w.mainF->BoardWidth(), w.mainF->BoardHeight()), board);
+}
+
+void MainWindowTest::newButtonHasSixPixelsBetweenBellAndCaption() {
+    GameWindows w;
+    w.StartUp();
+    auto* neu = Find<QPushButton>(w.mainF.get(), "BitBtn2");
+    const QPixmap bell = Artwork::BellIcon(neu->devicePixelRatioF());
+    QCOMPARE(PictureToCaptionGap(*neu, bell), 6);
+    // The same in every style at hand.
+    for (const QString& name : QStyleFactory::keys()) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+        neu->setStyle(style.get());
+        const int gap = PictureToCaptionGap(*neu, bell);
+        neu->setStyle(nullptr);
+        QVERIFY2(gap == 6, qPrintable(QStringLiteral("%1: %2 pixels").arg(name).arg(gap)));
+    }
+}
+
+// On a large field the thumb keeps the style's smallest length; the groove
+// beside it, where a thumb sized by the page step would reach, pages by 10.
+void MainWindowTest::thumbHasTheSmallestLengthAndClicksBesideItPage() {
+    GameWindows w;
+    w.StartUp();
+    ChooseFieldSize(w.mainF->Game(), -100, -100, 10);
+    StartField(w.mainF->Game(), "alles");
+    auto* bar = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
+    QVERIFY(bar->isEnabled());
+    QCOMPARE(bar->pageStep(), 10);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    auto thumb = [&](int page) {
+        option.pageStep = page;
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    };
+    const QRect smallest = thumb(0);
+    const QRect paged = thumb(bar->pageStep());
+    QCOMPARE(smallest.height(), bar->style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, bar));
+    QVERIFY(paged.bottom() > smallest.bottom() + 4);
+
+    // A press on the thumb moves nothing.
+    QSignalSpy changes(bar, &QScrollBar::valueChanged);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, smallest.center());
+    QCOMPARE(bar->value(), 0);
+    // Just below it, still inside a thumb the page step would size: a page.
+    const QPoint beside(paged.center().x(), (smallest.bottom() + paged.bottom()) / 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, beside);
+    QCOMPARE(bar->value(), 10);
+    QCOMPARE(changes.count(), 1);
+
+    // And it is drawn so: below the short thumb, where a thumb sized by the
+    // page step would still be, the groove shows as it does half-way down.
+    bar->setValue(0);
+    const QImage drawn = bar->grab().toImage();
+    const int x = paged.center().x();
+    const QRgb groove = drawn.pixel(x, bar->height() / 2);
+    QVERIFY(paged.bottom() < bar->height() / 2);
+    QCOMPARE(drawn.pixel(x, smallest.bottom() + 3), groove);
+    QVERIFY(drawn.pixel(smallest.center()) != groove);
+}
+
+void MainWindowTest::wheelOverTheBoardScrollsThroughTheBars_data() {
+    QTest::addColumn<QPoint>("angle");  // of each wheel event
+    QTest::addColumn<int>("events");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("across");  // the bars' positions afterwards, in steps
+    QTest::addColumn<int>("down");    // of the desktop's wheel lines
+    QTest::newRow("a notch down") << QPoint(0, -120) << 1 << false << 0 << 1;
+    QTest::newRow("two notches down") << QPoint(0, -120) << 2 << false << 0 << 2;
+    QTest::newRow("shift: columns") << QPoint(0, -120) << 1 << true << 1 << 0;
+    QTest::newRow("tilted sideways") << QPoint(-120, 0) << 1 << false << 1 << 0;
+    QTest::newRow("half notches add up") << QPoint(0, -60) << 2 << false << 0 << 1;
+    QTest::newRow("up at the top") << QPoint(0, 120) << 1 << false << 0 << 0;
+}
+
+void MainWindowTest::wheelOverTheBoardScrollsThroughTheBars() {
+    QFETCH(QPoint, angle);
+    QFETCH(int, events);
+    QFETCH(bool, shift);
+    QFETCH(int, across);
+    QFETCH(int, down);
+    GameWindows w;
+    w.StartUp();
+    GameContext& game = w.mainF->Game();
+    ChooseFieldSize(game, -100, -100, 10);
+    StartField(game, "alles");
+    auto* bar1 = Find<QScrollBar>(w.mainF.get(), "ScrollBar1");
+    auto* bar2 = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
+    QSignalSpy changes1(bar1, &QScrollBar::valueChanged);
+    QSignalSpy changes2(bar2, &QScrollBar::valueChanged);
+    QWidget* board = Find<QWidget>(w.mainF.get(), "Image1");
+    const QPointF at(50, 50);
+    for (int i = 0; i < events; ++i) {
+        QWheelEvent wheel(at, board->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(board, &wheel);
+    }
+    const int lines = QApplication::wheelScrollLines();
+    QCOMPARE(bar1->value(), across * lines);
+    QCOMPARE(bar2->value(), down * lines);
+    // Through the bars: each change raised their change events, so the
+    // view followed: the square at the top left is the first one in view.
+    QCOMPARE(int(changes1.count()), across > 0 ? events : 0);
+    QCOMPARE(int(changes2.count()), down > 0 ? (angle.y() == -60 ? 1 : events) : 0);
+    w.state.Grid(across * lines + 1, down * lines + 1) = {5, 1, 0};
+    PaintBoard(game, 0, 0);
+    QVERIFY(HasColour(GrabBoard(*w.mainF), QRect(0, 0, 24, 24), QColor(128, 0, 0)));  // a maroon 5
 }
 
 void MainWindowTest::squaresPaintFromTheModel() {
