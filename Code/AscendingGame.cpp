@@ -4,7 +4,7 @@
 
 #include "Code/ExtendedMath.h"
 #include "Code/Field.h"
-#include "Code/GameFile.h"
+#include "Code/SavedGame.h"
 
 const std::array<const char*, 6> RankTitles = {
     "Schimpanse", "Anfänger", "Fortgeschittener", "Alter Hase", "Semi Profi", "Profi",
@@ -50,7 +50,7 @@ void StartNextLevel(GameContext& game) {
     game.funky.platform.messages.ShowMessage(NextLevelMessage(s.Columns, s.Rows, s.MineCount));
     StartField(game, "alles");
     try {
-        TransferGame(game, "save", game.funky.DataFolder + "Save.dat");
+        SaveGame(game);
     } catch (const std::exception& e) {
         game.funky.platform.messages.ShowError(e.what());
     }

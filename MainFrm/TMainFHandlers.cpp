@@ -2,17 +2,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
-#include "Code/GameFile.h"
+#include "Code/SavedGame.h"
 #include "Code/Moves.h"
 #include "MainFrm/TMainF.h"
 
 void TMainF::FormCreate() {
-    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString());
+    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString(),
+                   {qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                    QDir::homePath().toStdString()});
 }
 
 void TMainF::FormShow() {
@@ -63,10 +66,10 @@ void TMainF::ENDE1Click() {
         QCoreApplication::quit();
 }
 
-void TMainF::Save1Click() { TransferGame(game_, "save", game_.funky.DataFolder + "Save.dat"); }
+void TMainF::Save1Click() { SaveGame(game_); }
 
 void TMainF::Laden1Click() {
-    TransferGame(game_, "load", game_.funky.DataFolder + "Save.dat");
+    LoadGame(game_);
     if (game_.state.GameMode == 1) SetSave1Enabled(false);
 }
 
