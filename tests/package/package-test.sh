@@ -42,6 +42,10 @@ for needed in qt6-translations-l10n libqt6widgets6 libsdl2-2.0-0; do
 done
 [[ "$depends" != *-dev* ]] || fail "Depends names a -dev package"
 [ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
+# No maintainer scripts: installing writes nothing but the package's own
+# files, so removing it leaves nothing behind but the players' saves.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "the control archive holds: $control"
 
 step "unpacking with dpkg-deb -x"
 root="$work/root"
