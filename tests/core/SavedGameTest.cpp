@@ -24,6 +24,12 @@ void InstallIn(TestGame& t, const TempFolder& folder) {
     ASSERT_TRUE(t.funky.SystemInstall);
 }
 
+// A plain file where the player's data folder should be.
+void BlockPlayersFolder(const TempFolder& folder) {
+    fs::create_directories(folder.File("home"));
+    WriteBytes(folder.File("home/data"), "a file in the way");
+}
+
 void StartAscending(TestGame& t) {
     t.state.GameMode = 1;
     t.state.Columns = 2;
@@ -62,8 +68,7 @@ TEST(SavedGame, FolderThatCannotBeMadeFailsAndChangesNothing) {
     TempFolder folder;
     TestGame t;
     InstallIn(t, folder);
-    fs::create_directories(folder.File("home"));
-    WriteBytes(folder.File("home/data"), "a file in the way");
+    BlockPlayersFolder(folder);
     StartAscending(t);
     const std::string before = GameFileText(t.state);
 
@@ -84,8 +89,7 @@ TEST(SavedGame, NextLevelShowsTheFailureAndStaysInPlay) {
     TempFolder folder;
     TestGame t;
     InstallIn(t, folder);
-    fs::create_directories(folder.File("home"));
-    WriteBytes(folder.File("home/data"), "a file in the way");
+    BlockPlayersFolder(folder);
     StartAscending(t);
 
     StartNextLevel(t.game);
