@@ -210,7 +210,7 @@ void TBenutzerF::PaintEditorField() {
 void TBenutzerF::FormCreate() {
     InitEditorField(field_, game_.funky);
     ResetEditorField(false);
-    OpenDialog1->setDirectory(QString::fromStdString(game_.funky.DataFolder));
+    OpenDialog1->setDirectory(QString::fromStdString(game_.funky.SaveFolder));
 }
 
 void TBenutzerF::showEvent(QShowEvent* event) {

@@ -4,7 +4,7 @@
 
 #include "Code/ExtendedMath.h"
 #include "Code/FieldSize.h"
-#include "Code/GameFile.h"
+#include "Code/SavedGame.h"
 #include "Code/StartField.h"
 
 const std::array<const char*, 6> RankTitles = {
@@ -51,7 +51,7 @@ void StartNextLevel(GameContext& game) {
     game.funky.platform.messages.ShowMessage(NextLevelMessage(s.Columns, s.Rows, s.MineCount));
     StartField(game, "alles");
     try {
-        TransferGame(game, "save", game.funky.DataFolder + "Save.dat");
+        SaveGame(game);
     } catch (const std::exception& e) {
         game.funky.platform.messages.ShowError(e.what());
     }

@@ -21,6 +21,6 @@ int RankIndex(std::int32_t density, std::int32_t mineCount);
 std::string NextLevelMessage(std::int32_t columns, std::int32_t rows, std::int32_t mineCount);
 
 // Grows the field, picks the mine count and title, announces the level,
-// starts its field and saves the game to DataFolder + "Save.dat". A failed
+// starts its field and saves the game (SaveGame, Code/SavedGame.h). A failed
 // save is shown in the error box; the new level stays in play.
 void StartNextLevel(GameContext& game);

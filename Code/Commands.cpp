@@ -2,7 +2,6 @@
 
 #include "Code/AscendingGame.h"
 #include "Code/FieldSize.h"
-#include "Code/GameFile.h"
 #include "Code/StartField.h"
 
 void NewGame(GameContext& game) {
@@ -28,12 +27,9 @@ SaveItem RandomSizeGame(GameContext& game) {
     return SaveItem::Enabled;
 }
 
-SaveItem LoadGame(GameContext& game) {
-    TransferGame(game, "load", game.funky.DataFolder + "Save.dat");
-    return game.state.GameMode == 1 ? SaveItem::Disabled : SaveItem::Unchanged;
+SaveItem SaveItemAfterLoading(const GameState& state) {
+    return state.GameMode == 1 ? SaveItem::Disabled : SaveItem::Unchanged;
 }
-
-void SaveGame(GameContext& game) { TransferGame(game, "save", game.funky.DataFolder + "Save.dat"); }
 
 StatusTexts CurrentStatus(const GameState& s) {
     const long long squares = static_cast<long long>(s.Columns) * s.Rows;

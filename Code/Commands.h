@@ -18,13 +18,10 @@ enum class SaveItem { Unchanged, Enabled, Disabled };
 // which may then be saved by hand.
 SaveItem RandomSizeGame(GameContext& game);
 
-// "Laden": the game file comes back whole, or nothing changes and the
-// failure leaves through an exception. A loaded ascending game saves
-// itself after every level and cannot be saved by hand.
-SaveItem LoadGame(GameContext& game);
-
-// "Speichern": writes the running game to the game file.
-void SaveGame(GameContext& game);
+// What "Laden" does to "Speichern" once the saved game is back: a loaded
+// ascending game saves itself after every level and cannot be saved by
+// hand.
+SaveItem SaveItemAfterLoading(const GameState& state);
 
 // The texts the status timer shows.
 struct StatusTexts {

@@ -5,7 +5,7 @@
 
 void StartUpGame(GameContext& game, StartUpHost& host) {
     GameState& s = game.state;
-    game.funky.Version = "1.00";
+    game.funky.Version = GameVersion();
     game.funky.ReleaseMode = 1;
     s.CellSize = 24;
     ChooseFieldSize(game, -15, -10, 8);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "Platform/Platform.h"
 
@@ -23,15 +24,50 @@ struct Funky {
 
     Platform& platform;
     std::string AppFolder;    // ends with the path separator
-    std::string DataFolder;   // AppFolder + "daten/" when that folder exists
-    std::string SoundFolder;  // AppFolder + "musik/" when that folder exists
+    // The folders, each ending with the separator (see ResolveFolders).
+    std::string DataFolder;   // the description; in the portable folder also the save
+    std::string SoundFolder;  // the cues
+    std::string SaveFolder;   // where the game file is kept
+    bool SystemInstall = false;  // the installed layout, not the portable folder
     std::string Version;      // "1.00" once the game has started
     std::uint8_t ReleaseMode = 0;
     RandomSource random;
 };
 
-// Sets the three folders from the folder of the executable.
-void ResolveFolders(Funky& funky, const std::string& executableFolder);
+// The player's home as the environment gives it, for a system install.
+struct PlayerHome {
+    std::string xdgDataHome;  // $XDG_DATA_HOME; empty when unset
+    std::string home;         // $HOME
+};
+
+// Decides where the game finds and keeps its files, from the folder of the
+// executable:
+// - The portable folder, when daten/ or musik/ lies beside the executable:
+//   DataFolder is AppFolder + "daten/", SoundFolder AppFolder + "musik/",
+//   each AppFolder when that folder is missing; the game file is kept in
+//   DataFolder.
+// - Otherwise the installed layout: the read-only data lies in
+//   AppFolder + "../share/games/trabolin/" (its daten/ and musik/, each that
+//   folder itself when missing), and the game file is kept in the player's
+//   own folder, $XDG_DATA_HOME/trabolin/ or ~/.local/share/trabolin/,
+//   which the first save creates.
+void ResolveFolders(Funky& funky, const std::string& executableFolder,
+                    const PlayerHome& player = {});
+
+// The player's data folder by the XDG rules: $XDG_DATA_HOME when it is an
+// absolute path, else $HOME/.local/share; ends with the separator.
+std::string PlayerDataFolder(const PlayerHome& player);
+
+// The game file: SaveFolder + "Save.dat".
+std::string GameFilePath(const Funky& funky);
+
+// Creates the save folder of an installed game, with its parents, when it
+// is missing; the portable folder is never created. Gives the failure, or
+// no error.
+std::error_code MakeSaveFolder(const Funky& funky);
+
+// The game's version, from the build ("1.00").
+const char* GameVersion();
 
 // Plays SoundFolder + name + ".wav". Wait code 0 returns at once, 1 when
 // the sound has ended; any other code is reported and then plays.

@@ -2,17 +2,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
+#include "Code/SavedGame.h"
 #include "Code/Moves.h"
 #include "Code/RevealAnimation.h"
 #include "MainFrm/TMainF.h"
 
 void TMainF::FormCreate() {
-    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString());
+    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString(),
+                   {qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
+                    QDir::homePath().toStdString()});
 }
 
 void TMainF::FormShow() {
@@ -61,7 +65,10 @@ void TMainF::ENDE1Click() {
 
 void TMainF::Save1Click() { SaveGame(game_); }
 
-void TMainF::Laden1Click() { ApplySaveItem(LoadGame(game_)); }
+void TMainF::Laden1Click() {
+    LoadGame(game_);
+    ApplySaveItem(SaveItemAfterLoading(game_.state));
+}
 
 void TMainF::Image1MouseUp(int button, int x, int y) { HandleBoardClick(game_, button, x, y); }
 

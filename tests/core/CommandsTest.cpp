@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Commands.h"
+#include "Code/SavedGame.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -12,7 +13,7 @@ namespace {
 struct CommandsFixture : ::testing::Test {
     TempFolder folder;
     TestGame t;
-    CommandsFixture() { t.funky.DataFolder = folder.File(""); }
+    CommandsFixture() { t.funky.DataFolder = t.funky.SaveFolder = folder.File(""); }
 };
 
 TEST_F(CommandsFixture, ARandomSizeGameMayBeSavedByHand) {
@@ -34,7 +35,8 @@ TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
         t.SetField({"...", "..*", "..."});
         t.state.GameMode = 0;
 
-        EXPECT_EQ(LoadGame(t.game), c.expected);
+        LoadGame(t.game);
+        EXPECT_EQ(SaveItemAfterLoading(t.state), c.expected);
         EXPECT_EQ(t.state.Columns, 2);
         EXPECT_EQ(t.state.Rows, 2);
         EXPECT_EQ(t.state.GameMode, c.mode);

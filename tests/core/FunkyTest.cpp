@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -31,15 +32,127 @@ TEST_F(FoldersTest, SubFoldersWhenTheyAreDirectories) {
     EXPECT_EQ(funky.AppFolder, app);
     EXPECT_EQ(funky.DataFolder, app + "daten/");
     EXPECT_EQ(funky.SoundFolder, app + "musik/");
+    EXPECT_EQ(funky.SaveFolder, app + "daten/");
+    EXPECT_FALSE(funky.SystemInstall);
+    EXPECT_EQ(GameFilePath(funky), app + "daten/Save.dat");
 }
 
-TEST_F(FoldersTest, PlainFileOrNothingFallsBackToTheAppFolder) {
-    std::ofstream(root / "musik") << "not a folder";
-    ResolveFolders(funky, root.string() + "/");
-    const std::string app = root.string() + "/";
-    EXPECT_EQ(funky.DataFolder, app);
-    EXPECT_EQ(funky.SoundFolder, app);
+// What lies beside the executable (in bin/) and in share/games/trabolin/,
+// and the folders the game takes from it. "F" is a folder, "file" a plain
+// file of that name, "" nothing. The player's folder is <root>/home/data/.
+struct LayoutCase {
+    const char* name;
+    const char* daten;
+    const char* musik;
+    const char* shareDaten;
+    const char* shareMusik;
+    const char* dataFolder;   // relative to the root
+    const char* soundFolder;
+    const char* saveFolder;
+    bool systemInstall;
+};
+
+class FolderLayout : public FoldersTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(FolderLayout, DecidesWhereFilesAreFoundAndKept) {
+    const LayoutCase& c = GetParam();
+    const auto lay = [](const fs::path& path, const std::string& what) {
+        if (what == "F") fs::create_directories(path);
+        if (what == "file") std::ofstream(path) << "not a folder";
+    };
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share/games/trabolin");
+    lay(root / "bin/daten", c.daten);
+    lay(root / "bin/musik", c.musik);
+    lay(root / "share/games/trabolin/daten", c.shareDaten);
+    lay(root / "share/games/trabolin/musik", c.shareMusik);
+
+    ResolveFolders(funky, (root / "bin").string(), {(root / "home/data").string(), "/nowhere"});
+
+    const std::string r = root.string() + "/";
+    EXPECT_EQ(funky.AppFolder, r + "bin/");
+    EXPECT_EQ(funky.DataFolder, r + c.dataFolder);
+    EXPECT_EQ(funky.SoundFolder, r + c.soundFolder);
+    EXPECT_EQ(funky.SaveFolder, r + c.saveFolder);
+    EXPECT_EQ(funky.SystemInstall, c.systemInstall);
+    EXPECT_EQ(GameFilePath(funky), r + c.saveFolder + "Save.dat");
+    // Deciding creates nothing.
+    EXPECT_FALSE(fs::exists(root / "home"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FolderLayout,
+    ::testing::Values(
+        // The portable folder: either sub-folder beside the executable.
+        LayoutCase{"BothBeside", "F", "F", "F", "F", "bin/daten/", "bin/musik/", "bin/daten/", false},
+        LayoutCase{"DatenBesideMusikAPlainFile", "F", "file", "F", "F", "bin/daten/", "bin/", "bin/daten/",
+                   false},
+        LayoutCase{"OnlyMusikBeside", "", "F", "F", "F", "bin/", "bin/musik/", "bin/", false},
+        // The installed layout: data from share/, the save in the player's folder.
+        LayoutCase{"Installed", "", "", "F", "F", "share/games/trabolin/daten/",
+                   "share/games/trabolin/musik/", "home/data/trabolin/", true},
+        LayoutCase{"InstalledPlainFilesBesideDoNotCount", "file", "file", "F", "F",
+                   "share/games/trabolin/daten/", "share/games/trabolin/musik/",
+                   "home/data/trabolin/", true},
+        LayoutCase{"InstalledWithoutSubFolders", "", "", "", "file", "share/games/trabolin/",
+                   "share/games/trabolin/", "home/data/trabolin/", true}),
+    [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
+
+struct HomeCase {
+    const char* name;
+    const char* xdgDataHome;
+    const char* home;
+    const char* folder;
+};
+
+class PlayerFolder : public ::testing::TestWithParam<HomeCase> {};
+
+TEST_P(PlayerFolder, FollowsTheXdgRules) {
+    const HomeCase& c = GetParam();
+    EXPECT_EQ(PlayerDataFolder({c.xdgDataHome, c.home}), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerFolder,
+    ::testing::Values(HomeCase{"XdgDataHome", "/srv/daten", "/home/anna", "/srv/daten/"},
+                      HomeCase{"XdgDataHomeWithSeparator", "/srv/daten/", "/home/anna", "/srv/daten/"},
+                      HomeCase{"Unset", "", "/home/anna", "/home/anna/.local/share/"},
+                      HomeCase{"HomeWithSeparator", "", "/home/anna/", "/home/anna/.local/share/"},
+                      // A relative XDG_DATA_HOME is invalid and ignored.
+                      HomeCase{"RelativeIgnored", "daten", "/home/anna", "/home/anna/.local/share/"}),
+    [](const ::testing::TestParamInfo<HomeCase>& p) { return std::string(p.param.name); });
+
+TEST_F(FoldersTest, SaveFolderOfAnInstalledGameIsMadeWithItsParents) {
+    fs::create_directories(root / "bin");
+    ResolveFolders(funky, (root / "bin").string(), {(root / "a/b").string(), ""});
+    ASSERT_TRUE(funky.SystemInstall);
+    EXPECT_FALSE(MakeSaveFolder(funky));
+    EXPECT_TRUE(fs::is_directory(root / "a/b/trabolin"));
+    // Once there, it is left as it is.
+    EXPECT_FALSE(MakeSaveFolder(funky));
+}
+
+TEST_F(FoldersTest, SaveFolderBlockedByAPlainFileIsAFailure) {
+    fs::create_directories(root / "bin");
+    std::ofstream(root / "a") << "in the way";
+    ResolveFolders(funky, (root / "bin").string(), {(root / "a").string(), ""});
+    EXPECT_TRUE(MakeSaveFolder(funky));
+    std::ofstream(root / "b") << "in the way";
+    funky.SaveFolder = (root / "b").string() + "/";
+    EXPECT_TRUE(MakeSaveFolder(funky));
+    EXPECT_TRUE(fs::is_regular_file(root / "a"));
+    EXPECT_TRUE(fs::is_regular_file(root / "b"));
+}
+
+TEST_F(FoldersTest, PortableFolderIsNeverMade) {
+    fs::create_directories(root / "daten");
+    ResolveFolders(funky, root.string());
+    fs::remove(root / "daten");
+    EXPECT_FALSE(MakeSaveFolder(funky));
+    EXPECT_FALSE(fs::exists(root / "daten"));
+}
+
+TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), "1.00"); }
 
 TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     funky.SoundFolder = "/snd/";

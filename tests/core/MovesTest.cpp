@@ -397,7 +397,7 @@ class FirstLevel : public ::testing::TestWithParam<int> {};
 TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
     TempFolder folder;
     TestGame t;
-    t.funky.DataFolder = folder.Folder();
+    t.funky.SaveFolder = folder.Folder();
     StartFirstLevel(t);
     t.funky.random.Seed(20240601);
     const auto field = t.state.FieldNumber;
@@ -442,7 +442,7 @@ TEST(FirstLevel, SavesTheTwoByOneField) {
     // Seeds until the level lands on that field; about one in eight does.
     for (std::uint64_t seed = 1; seed <= 100 && !found; ++seed) {
         TestGame t;
-        t.funky.DataFolder = folder.Folder();
+        t.funky.SaveFolder = folder.Folder();
         StartFirstLevel(t);
         t.funky.random.Seed(seed);
         HandleBoardClick(t.game, LeftButton, 5, 5);
@@ -459,7 +459,7 @@ TEST(FirstLevel, SavesTheTwoByOneField) {
 TEST(FirstLevel, RightClickFlagsTheSafeSquareInstead) {
     TempFolder folder;
     TestGame t;
-    t.funky.DataFolder = folder.Folder();
+    t.funky.SaveFolder = folder.Folder();
     StartFirstLevel(t);
     HandleBoardClick(t.game, RightButton, 5, 5);
     EXPECT_EQ(t.state.FlagCount, 1);
@@ -480,7 +480,7 @@ TEST(NextLevel, DrawsInOrder) {
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         TempFolder folder;
         TestGame t;
-        t.funky.DataFolder = folder.Folder();
+        t.funky.SaveFolder = folder.Folder();
         t.state.GameMode = 1;
         t.state.Columns = 10;
         t.state.Rows = 10;
@@ -554,7 +554,7 @@ TEST(NextLevel, EarnsTheTitleOfItsDensity) {
 TEST(NextLevel, StopsGrowingAt250) {
     TempFolder folder;
     TestGame t;
-    t.funky.DataFolder = folder.Folder();
+    t.funky.SaveFolder = folder.Folder();
     t.state.GameMode = 1;
     bool grewColumns = false, grewRows = false;
     for (std::uint64_t seed = 1; seed <= 12 && !(grewColumns && grewRows); ++seed) {
@@ -579,7 +579,7 @@ TEST(NextLevel, StopsGrowingAt250) {
 
 TEST(NextLevel, FailedSaveIsReportedAndTheLevelStays) {
     TestGame t;
-    t.funky.DataFolder = "/nonexistent-trabolin-folder/daten/";
+    t.funky.SaveFolder = "/nonexistent-trabolin-folder/daten/";
     StartFirstLevel(t);
     HandleBoardClick(t.game, LeftButton, 5, 5);
     EXPECT_GT(t.state.Columns * t.state.Rows, 1);

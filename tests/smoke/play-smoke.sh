@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
 # Plays the built game as a player would, in a real X server: the greeting,
 # a click on the start-up field, an ascending game through the menu, its
-# first level solved and saved, and the way out through "ENDE".
+# first level solved and saved, and the way out through "ENDE"; then the
+# game once more, where "Laden" brings the saved game back.
 # Usage: play-smoke.sh <build folder with Trabolin, daten/ and musik/>
+#    or: play-smoke.sh --installed <executable> <folder it keeps Save.dat in>
+#        (an installed game; the caller sets HOME and XDG_DATA_HOME)
 set -euo pipefail
 
-build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/smoke/xvfb.sh
 . "$here/xvfb.sh"
+installed=""
+if [ "${1:-}" = "--installed" ]; then
+  installed=1; exe=$2; saves=$3
+else
+  build=$(cd "$1" && pwd)
+fi
 for tool in Xvfb xdotool xdpyinfo; do
   command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
 done
 
-# The game as a player lays it out: the executable with its folders beside it.
+# The game as a player lays it out: the executable with its folders beside
+# it. An installed game is run where it is; this folder holds only the log.
 game=$(mktemp -d)
-cp "$build/Trabolin" "$game/"
-cp -r "$build/musik" "$game/musik"
-mkdir -p "$game/daten"
-cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
+if [ -z "$installed" ]; then
+  cp "$build/Trabolin" "$game/"
+  cp -r "$build/musik" "$game/musik"
+  mkdir -p "$game/daten"
+  cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
+  exe="$game/Trabolin"; saves="$game/daten"
+fi
 
 game_pid=""
 cleanup() {
@@ -78,7 +90,7 @@ answer_boxes() {
 step "starting the game in $game"
 # On the X server whatever platform the environment names, so an inherited
 # offscreen one cannot hide the game from it.
-QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$game/Trabolin" >"$game/out.log" 2>&1 &
+QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$exe" >"$game/out.log" 2>&1 &
 game_pid=$!
 
 info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear"
@@ -120,18 +132,22 @@ step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
 
 step "solving the first level"
 xdotool mousemove $((X + 12)) $((Y + 20 + 43 + 12)) click 1
-for _ in $(seq 50); do [ -f "$game/daten/Save.dat" ] && break; sleep 0.1; done
+for _ in $(seq 50); do [ -f "$saves/Save.dat" ] && break; sleep 0.1; done
 answer_boxes "$main" 1
-[ -f "$game/daten/Save.dat" ] || fail "no Save.dat after the first level"
+[ -f "$saves/Save.dat" ] || fail "no Save.dat after the first level"
 
-lines=$(tr -d '\r' <"$game/daten/Save.dat" | wc -l)
-mapfile -t value < <(tr -d '\r' <"$game/daten/Save.dat")
+lines=$(tr -d '\r' <"$saves/Save.dat" | wc -l)
+mapfile -t value < <(tr -d '\r' <"$saves/Save.dat")
 squares=$((value[0] * value[1]))
 step "Save.dat: ${value[0]} x ${value[1]}, ${value[2]} mine(s), mode ${value[3]}, solved ${value[7]}"
 { [ "$squares" -eq 2 ] || [ "$squares" -eq 3 ]; } || fail "the second level is not 2 or 3 squares"
 [ "$lines" -eq $((8 + 3 * squares)) ] || fail "Save.dat has $lines lines"
 [ "${value[2]}" = 1 ] && [ "${value[3]}" = 1 ] && [ "${value[7]}" = 1 ] || fail "wrong header in Save.dat"
-[ "$(tail -c 2 "$game/daten/Save.dat" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "Save.dat does not end in CR LF"
+[ "$(tail -c 2 "$saves/Save.dat" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "Save.dat does not end in CR LF"
+# One-digit header lines and three lines a covered square: 48 bytes for 2 squares.
+size=$(stat -c %s "$saves/Save.dat")
+[ "$size" -eq $((24 + 12 * squares)) ] || fail "Save.dat has $size bytes for $squares squares"
+saved=$(od -An -c "$saves/Save.dat")
 
 step "leaving through ENDE"
 farewell=""
@@ -161,4 +177,37 @@ wait "$game_pid" && status=0 || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
 step "the game ended cleanly"
+
+step "starting the game again to load the saved game"
+SDL_AUDIODRIVER=dummy "$exe" >>"$game/out.log" 2>&1 &
+game_pid=$!
+info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear the second time"
+xdotool key Return
+main=""
+for _ in $(seq 100); do
+  for id in $(windows); do [ "$id" != "$info" ] && main=$id; done
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+[ -n "$main" ] || fail "the main window did not come on screen the second time"
+eval "$(geometry "$main")"
+[ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
+step "loading through \"Disk\" -> \"Laden\""
+for attempt in 1 2 3; do
+  xdotool key alt; sleep 0.4
+  xdotool key Right; sleep 0.3
+  xdotool key Right; sleep 0.3
+  xdotool key Down; sleep 0.4
+  xdotool key Return; sleep 1
+  answer_boxes "$main" 1
+  eval "$(geometry "$main")"
+  [ "$WIDTH" -lt 300 ] && break
+  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
+  xdotool key Escape Escape; sleep 0.5
+done
+step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
+[ "$WIDTH" -lt 300 ] || fail "\"Laden\" did not bring back the saved field"
+[ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"
+kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+game_pid=""
 echo "1 passed, 0 failed"

@@ -82,6 +82,7 @@ struct TestGame {
         state.CellSize = 24;
         funky.random.Seed(12345);
         funky.DataFolder = "./";
+        funky.SaveFolder = "./";
         funky.SoundFolder = "musik/";
     }
 

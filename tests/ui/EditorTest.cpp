@@ -104,6 +104,7 @@ class EditorTest : public QObject {
     Q_OBJECT
 private slots:
     void firstShowingShowsTheInitialField();
+    void openDialogStartsInTheSaveFolder();
     void showingsKeepTheirPlaceAndTheField();
     void scrollingMovesTheRangeBySquares();
     void everyButtonTogglesAMine_data();
@@ -175,6 +176,19 @@ void EditorTest::firstShowingShowsTheInitialField() {
     }
     QVERIFY(save->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// An installed game keeps its files apart from its read-only data: the
+// "Laden" dialog starts where the player's saves are.
+void EditorTest::openDialogStartsInTheSaveFolder() {
+    GameWindows w;
+    QTemporaryDir saves;
+    w.funky.SaveFolder = saves.path().toStdString() + "/";
+    TBenutzerF editor(w.editor, w.mainF->Game());
+    auto* open = Find<QFileDialog>(&editor, "OpenDialog1");
+    QVERIFY(open != nullptr);
+    QCOMPARE(QDir(open->directory()).canonicalPath(), QDir(saves.path()).canonicalPath());
+    QVERIFY(QDir(open->directory()).canonicalPath() != QDir(w.dataFolder.path()).canonicalPath());
 }
 
 void EditorTest::showingsKeepTheirPlaceAndTheField() {

@@ -49,6 +49,7 @@ GameWindows::GameWindows() {
     mainF = std::make_unique<TMainF>(state, funky);
     // The tests' files go to a folder of their own.
     funky.DataFolder = dataFolder.path().toStdString() + "/";
+    funky.SaveFolder = funky.DataFolder;
     benutzerF = std::make_unique<TBenutzerF>(editor, mainF->Game());
     mainF->SetEditor(benutzerF.get());
     infoF = std::make_unique<TInfoF>(funky, mainF.get());

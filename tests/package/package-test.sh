@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build, unpacks it into a folder of its
+# own, checks what it holds, and plays the unpacked game under Xvfb with a
+# home of its own: greeting, "Steigend", the first level solved, Save.dat in
+# the player's data folder and nothing written anywhere else, then "Laden".
+# Usage: package-test.sh <build folder> <version>
+# Exits 77 (skipped) where there is no dpkg-deb, that is off Debian.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v dpkg-deb >/dev/null; then
+  echo "package: SKIPPED: dpkg-deb is missing (not a Debian system), so no Debian package can be built or unpacked"
+  exit 77
+fi
+for tool in cpack dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "package: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+step() { echo "package: $*"; }
+fail() { echo "package: FAILED: $*"; exit 1; }
+
+step "building the package with CPack"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb="$work/out/trabolin_${version}_amd64.deb"
+[ -f "$deb" ] || { ls "$work/out"; fail "no trabolin_${version}_amd64.deb"; }
+
+step "checking the control fields"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = trabolin ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
+depends=$(field Depends)
+step "Depends: $depends"
+for needed in qt6-translations-l10n libqt6widgets6 libsdl2-2.0-0; do
+  [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed"
+done
+[[ "$depends" != *-dev* ]] || fail "Depends names a -dev package"
+[ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
+# No maintainer scripts: installing writes nothing but the package's own
+# files, so removing it leaves nothing behind but the players' saves.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "the control archive holds: $control"
+
+step "unpacking with dpkg-deb -x"
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+expected=(
+  usr/games/trabolin
+  usr/share/applications/de.trabolin.Trabolin.desktop
+  usr/share/doc/trabolin/changelog.gz
+  usr/share/doc/trabolin/copyright
+  usr/share/games/trabolin/daten/Beschreibung.doc
+  usr/share/games/trabolin/musik/Einschlag.wav
+  usr/share/games/trabolin/musik/Hinweis.wav
+  usr/share/games/trabolin/musik/highlite.wav
+  usr/share/games/trabolin/musik/treffer.wav
+  usr/share/man/de/man6/trabolin.6.gz
+  usr/share/man/man6/trabolin.6.gz
+  usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml
+)
+for size in 16 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/de.trabolin.Trabolin.png")
+  file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/de.trabolin.Trabolin.png" \
+    | grep -q "PNG image data, $size x $size" || fail "the ${size} px icon is not a ${size} x ${size} PNG"
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f | sed 's|^\./||' | sort) \
+  || fail "the package holds other files than these"
+[ -x "$root/usr/games/trabolin" ] || fail "the game is not executable"
+file -b "$root/usr/games/trabolin" | grep -q ', stripped' || fail "the game is not stripped"
+for page in usr/share/man/man6/trabolin.6.gz usr/share/man/de/man6/trabolin.6.gz usr/share/doc/trabolin/changelog.gz; do
+  gzip -t "$root/$page" || fail "$page is no gzip file"
+done
+zcat "$root/usr/share/doc/trabolin/changelog.gz" | head -n 1 | grep -q "^trabolin ($version) " \
+  || fail "the changelog does not start with version $version"
+
+step "validating the desktop entry and the AppStream metadata"
+desktop-file-validate "$root/usr/share/applications/de.trabolin.Trabolin.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml" \
+  || fail "appstreamcli validate"
+
+# The player: a home of their own, a data folder outside it (so that the
+# test sees that XDG_DATA_HOME is honoured), settings and caches kept apart,
+# and a working folder that must stay empty.
+mkdir -p "$work/home" "$work/data" "$work/config" "$work/cache" "$work/run"
+(cd "$root" && find . -printf '%p %s %m %T@\n' | sort) >"$work/before"
+step "playing the unpacked game"
+(
+  cd "$work/run"
+  export HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+    XDG_CACHE_HOME="$work/cache"
+  bash "$here/../smoke/play-smoke.sh" --installed "$root/usr/games/trabolin" "$work/data/trabolin"
+) || fail "playing the unpacked game"
+
+step "checking that the game wrote Save.dat and nothing else"
+[ "$(cd "$work/data" && find . -mindepth 1 | sort | tr '\n' ' ')" = "./trabolin ./trabolin/Save.dat " ] \
+  || fail "the player's data folder holds: $(cd "$work/data" && find . -mindepth 1 | tr '\n' ' ')"
+# Qt's file dialogs (the editor's) keep their own history in the settings
+# folder, QtProject.conf, whether or not they were opened; nothing else.
+config=$(cd "$work/config" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ -z "$config" ] || [ "$config" = "./QtProject.conf " ] || fail "the settings folder holds: $config"
+[ -z "$(ls -A "$work/cache")" ] || step "libraries' caches: $(cd "$work/cache" && find . -mindepth 1 -maxdepth 2 | tr '\n' ' ')"
+[ -z "$(ls -A "$work/home")" ] || fail "the home folder holds: $(cd "$work/home" && find . -mindepth 1 | tr '\n' ' ')"
+[ -z "$(ls -A "$work/run")" ] || fail "the working folder holds: $(ls -A "$work/run")"
+diff "$work/before" <(cd "$root" && find . -printf '%p %s %m %T@\n' | sort) \
+  || fail "the unpacked package changed"
+step "passed"
