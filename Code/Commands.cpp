@@ -7,13 +7,13 @@
 void NewGame(GameContext& game) {
     game.state.AbortReveal = 1;
     game.state.Solved = 0;
-    PlayCue(game.funky, "treffer", 0);
+    PlayCue(game.funky, "treffer", CueWait::None);
     StartField(game, "alles");
 }
 
 void StartAscendingGame(GameContext& game) {
     GameState& s = game.state;
-    s.GameMode = 1;
+    s.GameMode = PlayMode::Ascending;
     s.Columns = 1;
     s.Rows = 1;
     s.MineCount = 0;
@@ -28,7 +28,7 @@ SaveItem RandomSizeGame(GameContext& game) {
 }
 
 SaveItem SaveItemAfterLoading(const GameState& state) {
-    return state.GameMode == 1 ? SaveItem::Disabled : SaveItem::Unchanged;
+    return state.GameMode == PlayMode::Ascending ? SaveItem::Disabled : SaveItem::Unchanged;
 }
 
 StatusTexts CurrentStatus(const GameState& s) {

@@ -20,7 +20,7 @@ void CheckFlagCounters(const NumberLineReader& in, const GameFileContents& recor
         }
     // A lost game still counts the wrong flags the loss display took away
     // (the counters stay as they were), so its count may be higher.
-    const bool lost = record.BonusState == -1;
+    const bool lost = record.BonusState == Bonus::GameLost;
     const long long squares = static_cast<long long>(record.Columns) * record.Rows;
     const bool flagsAgree = lost ? flags.value >= flagged && flags.value <= squares
                                  : flags.value == flagged;
@@ -51,10 +51,10 @@ GameFileContents ReadGameFile(NumberLineReader& in) {
     record.Columns = field.columns;
     record.Rows = field.rows;
     record.MineCount = field.mines;
-    record.GameMode = field.mode;
+    record.GameMode = static_cast<PlayMode>(field.mode);
     record.FlagCount = flags.value;
     record.CorrectFlagCount = correct.value;
-    record.BonusState = bonus.value;
+    record.BonusState = static_cast<Bonus>(bonus.value);
     record.Solved = static_cast<std::uint8_t>(more[3].value);
     record.Grid = std::move(field.grid);
     CheckFlagCounters(in, record, flags, correct);
@@ -72,8 +72,10 @@ void TakeOverGameFile(GameState& state, GameFileContents&& record) {
 
 std::string GameFileText(const GameFileContents& game, const std::string& path) {
     return FieldRecordText(path,
-                           {game.Columns, game.Rows, game.MineCount, game.GameMode,
-                            game.FlagCount, game.CorrectFlagCount, game.BonusState, game.Solved},
+                           {game.Columns, game.Rows, game.MineCount,
+                            static_cast<std::int32_t>(game.GameMode), game.FlagCount,
+                            game.CorrectFlagCount, static_cast<std::int32_t>(game.BonusState),
+                            game.Solved},
                            game.Grid);
 }
 

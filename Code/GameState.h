@@ -8,6 +8,9 @@
 // The largest field the game plays, in either direction.
 inline constexpr int kMaxFieldSide = 250;
 
+// The mouse button of a board click.
+enum class MouseButton : std::uint8_t { Left = 0, Right = 1, Middle = 2, Other = 3 };
+
 // The running game: one record for the whole run, owned by the application.
 // Columns, Rows, MineCount, FlagCount, CorrectFlagCount, BonusState,
 // GameMode, Solved and Grid come from GameFileContents, the part the game file
@@ -21,12 +24,10 @@ struct GameState : GameFileContents {
     std::int32_t VisibleRows = 0;
     std::int32_t ViewRows = 0;
     std::int32_t Density = 0;
-    std::uint8_t LastButton = 0;  // 0 left, 1 right, 2 middle
+    MouseButton LastButton = MouseButton::Left;
     std::string LevelTitle = "Trabollin";
 
     // Advanced by every field start. A reveal remembers the number it began
     // on and never touches a field started after it.
     std::uint64_t FieldNumber = 0;
 };
-
-enum MouseButton : std::uint8_t { LeftButton = 0, RightButton = 1, MiddleButton = 2 };

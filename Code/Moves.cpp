@@ -45,9 +45,9 @@ void CycleMark(GameContext& game, int column, int row) {
 void TestOutcome(GameContext& game) {
     GameState& s = game.state;
     if (s.CorrectFlagCount == s.MineCount && s.FlagCount == s.CorrectFlagCount) {
-        PlayCue(game.funky, "Hinweis", 0);
+        PlayCue(game.funky, "Hinweis", CueWait::None);
         s.Solved = 1;
-        if (s.GameMode == 1)
+        if (s.GameMode == PlayMode::Ascending)
             StartNextLevel(game);
         else
             Message(game, " * * *  Gelöst !  * * *");
@@ -62,8 +62,8 @@ void TestOutcome(GameContext& game) {
 void UseMineBonus(GameContext& game, int column, int row) {
     GameState& s = game.state;
     const std::uint64_t field = s.FieldNumber;
-    PlayCue(game.funky, "Einschlag", 0);
-    s.BonusState = 1;
+    PlayCue(game.funky, "Einschlag", CueWait::None);
+    s.BonusState = Bonus::Used;
     Message(game, "Der Minenbonus ist verbraucht !");
     // The message box runs events of its own; a field started meanwhile no
     // longer holds the hit square.
@@ -73,8 +73,8 @@ void UseMineBonus(GameContext& game, int column, int row) {
     cell.Value = CellCovered;
     cell.Changed = 1;
 
-    s.LastButton = RightButton;
-    PlayCue(game.funky, "highlite", 0);
+    s.LastButton = MouseButton::Right;
+    PlayCue(game.funky, "highlite", CueWait::None);
     CycleMark(game, column, row);
     TestOutcome(game);
 }
@@ -83,8 +83,8 @@ void UseMineBonus(GameContext& game, int column, int row) {
 // wrong flag taken away; the counters stay as they were.
 void ShowLoss(GameContext& game) {
     GameState& s = game.state;
-    PlayCue(game.funky, "Einschlag", 0);
-    s.BonusState = -1;
+    PlayCue(game.funky, "Einschlag", CueWait::None);
+    s.BonusState = Bonus::GameLost;
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) {
             Cell& cell = s.Grid(c, r);
@@ -101,9 +101,9 @@ void ShowLoss(GameContext& game) {
 
 }  // namespace
 
-void HandleBoardClick(GameContext& game, int button, int x, int y) {
+void HandleBoardClick(GameContext& game, MouseButton button, int x, int y) {
     GameState& s = game.state;
-    s.LastButton = static_cast<std::uint8_t>(button);
+    s.LastButton = button;
     if (s.CellSize == 0) {
         game.funky.platform.messages.Beep();
         return;
@@ -116,9 +116,9 @@ void HandleBoardClick(GameContext& game, int button, int x, int y) {
         game.funky.platform.messages.Beep();
         return;
     }
-    PlayCue(game.funky, "highlite", 0);
+    PlayCue(game.funky, "highlite", CueWait::None);
 
-    if (button == LeftButton) {
+    if (button == MouseButton::Left) {
         Cell& cell = s.Grid(column, row);
         if (cell.Value == CellFlagged) {
             s.FlagCount -= 1;
@@ -132,13 +132,13 @@ void HandleBoardClick(GameContext& game, int button, int x, int y) {
         // A field started during the reveal's pauses is not this click's.
         if (s.FieldNumber != field) return;
         if (result == RevealedMine) {
-            if (s.BonusState == 0) {
+            if (s.BonusState == Bonus::Available) {
                 UseMineBonus(game, column, row);
                 return;
             }
             ShowLoss(game);
         }
-    } else if (button == RightButton) {
+    } else if (button == MouseButton::Right) {
         CycleMark(game, column, row);
     }
     TestOutcome(game);

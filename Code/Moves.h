@@ -7,4 +7,4 @@
 // is solved. The reveal of a left click pauses and lets events run, so
 // further clicks and commands can run inside this call; if a new field is
 // started meanwhile, the click ends without touching it.
-void HandleBoardClick(GameContext& game, int button, int x, int y);
+void HandleBoardClick(GameContext& game, MouseButton button, int x, int y);

@@ -13,7 +13,7 @@ void PaintBoard(GameContext& game, int column, int row, const std::optional<Cell
         game.board.RepaintBoard();
         return;
     }
-    if (s.LastButton == LeftButton) {
+    if (s.LastButton == MouseButton::Left) {
         game.board.RepaintSquare(column, row, faceBefore ? *faceBefore : s.Grid(column, row));
         WaitSeconds(game.funky, s.RevealPause, false);
     }

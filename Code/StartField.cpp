@@ -11,7 +11,7 @@ void GenerateField(GameContext& game) {
     GameState& s = game.state;
     s.FlagCount = 0;
     s.CorrectFlagCount = 0;
-    s.BonusState = 0;
+    s.BonusState = Bonus::Available;
     // More mines than squares can only come from a hand-made file; the
     // count is lowered so that it tells the truth and the field stays
     // winnable.

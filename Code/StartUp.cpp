@@ -10,7 +10,7 @@ void StartUpGame(GameContext& game, StartUpHost& host) {
     s.CellSize = 24;
     ChooseFieldSize(game, -15, -10, 8);
     StartField(game, "alles");
-    s.GameMode = 0;
+    s.GameMode = PlayMode::Single;
     s.Solved = 0;
     s.AbortReveal = 0;
     // The size the window has always had at start-up; the place that

@@ -1,12 +1,13 @@
 #include "Funky/Funky.h"
 
-void PlayCue(Funky& funky, const std::string& name, int waitCode) {
-    if (waitCode != 0 && waitCode != 1)
-        funky.platform.messages.ShowMessage("ID Nummer für Wav nicht bekannt !");
+void PlayCue(Funky& funky, const std::string& name, CueWait cueWait) {
+    const auto code = static_cast<std::int32_t>(cueWait);
+    const bool known = cueWait == CueWait::None || cueWait == CueWait::UntilEnd;
+    if (!known) funky.platform.messages.ShowMessage("ID Nummer für Wav nicht bekannt !");
     try {
-        // Code 0 plays on while the game goes on, 1 waits for the end. An
-        // unknown code still plays: an odd one plays on, an even one waits.
-        const bool wait = waitCode == 1 || (waitCode != 0 && (waitCode & 1) == 0);
+        // An unknown code still plays: an odd one plays on, an even one
+        // waits for the end.
+        const bool wait = cueWait == CueWait::UntilEnd || (!known && (code & 1) == 0);
         funky.platform.sound.Play(funky.SoundFolder + name + ".wav", wait);
     } catch (...) {
         funky.platform.messages.ShowMessage("Sound defekt !");

@@ -69,9 +69,13 @@ std::error_code MakeSaveFolder(const Funky& funky);
 // The game's version, from the build ("1.00").
 const char* GameVersion();
 
-// Plays SoundFolder + name + ".wav". Wait code 0 returns at once, 1 when
-// the sound has ended; any other code is reported and then plays.
-void PlayCue(Funky& funky, const std::string& name, int waitCode);
+// How long playing a cue holds the game up. The codes are the game's own;
+// any other code is reported and the cue still plays.
+enum class CueWait : std::int32_t { None = 0, UntilEnd = 1 };
+
+// Plays SoundFolder + name + ".wav", returning at once or when the sound
+// has ended.
+void PlayCue(Funky& funky, const std::string& name, CueWait wait);
 
 // Waits the given seconds; unless noMessages is set, events run meanwhile.
 void WaitSeconds(Funky& funky, double seconds, bool noMessages);

@@ -193,7 +193,7 @@ void TInfoF::FormActivate() {
 
 void TInfoF::BitBtn1Click() {
     // The dialog stays on screen until the sound has ended.
-    PlayCue(funky_, "Einschlag", 1);
+    PlayCue(funky_, "Einschlag", CueWait::UntilEnd);
     Label1->hide();
     accept();
 }

@@ -49,11 +49,11 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
-    int button = 3;
+    MouseButton button = MouseButton::Other;
     switch (event->button()) {
-        case Qt::LeftButton: button = LeftButton; break;
-        case Qt::RightButton: button = RightButton; break;
-        case Qt::MiddleButton: button = MiddleButton; break;
+        case Qt::LeftButton: button = MouseButton::Left; break;
+        case Qt::RightButton: button = MouseButton::Right; break;
+        case Qt::MiddleButton: button = MouseButton::Middle; break;
         default: break;
     }
     const QPoint at = event->position().toPoint();

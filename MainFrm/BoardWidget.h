@@ -20,7 +20,7 @@ public:
     void RepaintNow();
 
 signals:
-    void released(int button, int x, int y);
+    void released(MouseButton button, int x, int y);
     void resized();
     // Whole notches of the mouse wheel: positive away from the player
     // (up, or left), rows unless Shift is held or the wheel tilts sideways.

@@ -148,7 +148,7 @@ void TMainF::BuildLayout() {
     Image1 = new BoardWidget(game_.state, *this, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(Image1, &BoardWidget::released, this,
-            [this](int button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
+            [this](MouseButton button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
     connect(Image1, &BoardWidget::wheeled, this, [this](Qt::Orientation orientation, int notches) {
         Run([&] { Image1MouseWheel(orientation, notches); });

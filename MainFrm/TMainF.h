@@ -80,7 +80,7 @@ public:
     void ENDE1Click();
     void Save1Click();
     void Laden1Click();
-    void Image1MouseUp(int button, int x, int y);
+    void Image1MouseUp(MouseButton button, int x, int y);
     void image1Paint();
     void ScrollBar1Change();
     void ScrollBar2Change();

@@ -23,7 +23,7 @@ struct LargestFlood {
         std::vector<std::string> field(kMaxFieldSide, std::string(kMaxFieldSide, '.'));
         field.back().back() = '*';
         t.SetField(field);
-        t.state.LastButton = LeftButton;
+        t.state.LastButton = MouseButton::Left;
         covered = t.state.Grid;
     }
 

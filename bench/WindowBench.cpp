@@ -77,7 +77,7 @@ void BM_AnimatedRevealCpuShare(benchmark::State& bench) {
         bench.ResumeTiming();
         const std::clock_t cpuStart = std::clock();
         const auto wallStart = std::chrono::steady_clock::now();
-        HandleBoardClick(w.mainF.Game(), LeftButton, 5, 5);
+        HandleBoardClick(w.mainF.Game(), MouseButton::Left, 5, 5);
         cpu += double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     }

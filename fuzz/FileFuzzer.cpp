@@ -84,7 +84,8 @@ void GameFile(std::string_view bytes) {
     if (!read) return;
     Require(GridFits(read->Grid, read->Columns, read->Rows));
     Require(read->MineCount == MinesLaid(read->Grid));
-    Require(read->BonusState >= -1 && read->BonusState <= 1);
+    Require(read->BonusState == Bonus::Available || read->BonusState == Bonus::Used ||
+            read->BonusState == Bonus::GameLost);
     GameState state;
     TakeOverGameFile(state, GameFileContents(*read));
     const std::string text = GameFileText(state);

@@ -5,11 +5,12 @@
 
 #include "Code/Cell.h"
 #include "Code/CellGrid.h"
+#include "Code/GameFileContents.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;
     std::int32_t EditorRows = 0;
     std::int32_t EditorMines = 0;
-    std::int32_t EditorMode = 0;  // mode line of the last field file loaded
+    PlayMode EditorMode = PlayMode::Single;  // mode line of the last field file loaded
     CellGrid EditorGrid;
 };

@@ -106,7 +106,7 @@ bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& column
 
 bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path) {
     TransferEditorField(field, game.state.GameMode, "load", path);
-    if (field.EditorMode != 1) return false;
+    if (field.EditorMode != PlayMode::Ascending) return false;
     game.funky.platform.messages.ShowMessage(kAscendingGameFile);
     return true;
 }
@@ -118,7 +118,7 @@ void ApplyEditorField(const EditorField& field, GameContext& game) {
     s.MineCount = field.EditorMines;
     s.FlagCount = 0;
     s.CorrectFlagCount = 0;
-    s.BonusState = 0;
+    s.BonusState = Bonus::Available;
     s.Grid.Resize(s.Columns, s.Rows);
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = field.EditorGrid(c, r);

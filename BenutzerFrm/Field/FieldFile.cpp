@@ -10,7 +10,7 @@ EditorField ReadFieldFile(NumberLineReader& in) {
     field.EditorColumns = read.columns;
     field.EditorRows = read.rows;
     field.EditorMines = read.mines;
-    field.EditorMode = read.mode;
+    field.EditorMode = static_cast<PlayMode>(read.mode);
     field.EditorGrid = std::move(read.grid);
     return field;
 }
@@ -20,14 +20,15 @@ EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName) {
     return ReadFieldFile(in);
 }
 
-std::string FieldFileText(const EditorField& field, std::int32_t gameMode,
+std::string FieldFileText(const EditorField& field, PlayMode gameMode,
                           const std::string& path) {
     return FieldRecordText(
-        path, {field.EditorColumns, field.EditorRows, field.EditorMines, gameMode},
+        path, {field.EditorColumns, field.EditorRows, field.EditorMines,
+               static_cast<std::int32_t>(gameMode)},
         field.EditorGrid);
 }
 
-void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::string& operation,
+void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,
                          const std::string& path) {
     if (ParseTransfer(operation) == Transfer::Save) {
         ReplaceFile(path, FieldFileText(field, gameMode, path));

@@ -15,7 +15,7 @@
 // and, when it is sound, replaces the editor's field, its mode line going
 // into EditorMode. Any letter case. Nothing is drawn. Failures raise
 // FileError and leave the field, and an existing file, as they were.
-void TransferEditorField(EditorField& field, std::int32_t gameMode, const std::string& operation,
+void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,
                          const std::string& path);
 
 // Reads and checks a field file. Refused with a FileError: a width or
@@ -27,5 +27,5 @@ EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName);
 
 // The field file's bytes for the editor's field. Sizes that disagree with
 // the grid raise a FileError naming path.
-std::string FieldFileText(const EditorField& field, std::int32_t gameMode,
+std::string FieldFileText(const EditorField& field, PlayMode gameMode,
                           const std::string& path = "Feld.dat");

@@ -99,7 +99,7 @@ TEST(FitMainWindow, SizesTheWindowToTheField) {
         TestGame t;
         t.state.Columns = c.columns;
         t.state.Rows = c.rows;
-        t.state.BonusState = 1;
+        t.state.BonusState = Bonus::Used;
         t.board.horizontal = 3;
         StartField(t.game, "alles");
         EXPECT_EQ(t.board.window.width, c.width) << c.columns << " x " << c.rows;
@@ -133,13 +133,13 @@ TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     StartField(t.game, "alles");
     t.board.repaints.clear();
 
-    t.state.LastButton = RightButton;
+    t.state.LastButton = MouseButton::Right;
     PaintBoard(t.game, 3, 4);
     EXPECT_EQ(t.board.repaints, (std::vector<FakeBoardHost::Repaint>{{3, 4, false}}));
     EXPECT_TRUE(t.platform.waits.empty());
 
     t.board.repaints.clear();
-    t.state.LastButton = LeftButton;
+    t.state.LastButton = MouseButton::Left;
     PaintBoard(t.game, 3, 4);
     EXPECT_EQ(t.board.repaints,
               (std::vector<FakeBoardHost::Repaint>{{3, 4, true}, {3, 4, false}}));
@@ -173,7 +173,7 @@ TEST(StartUpGame, BuildsTheFirstFieldAndGreets) {
     EXPECT_EQ(t.state.Rows, 10);
     EXPECT_EQ(t.state.MineCount, 12);
     EXPECT_EQ(t.state.AbortReveal, 0);
-    EXPECT_EQ(t.state.GameMode, 0);
+    EXPECT_EQ(t.state.GameMode, PlayMode::Single);
     EXPECT_EQ(t.board.window.width, 388);
     EXPECT_EQ(t.board.window.height, 418);
     EXPECT_EQ(t.board.window.left, 314);

@@ -24,16 +24,17 @@ TEST_F(CommandsFixture, ARandomSizeGameMayBeSavedByHand) {
 // "Speichern", since it saves itself after every level.
 TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
     struct Case {
-        std::int32_t mode;
+        PlayMode mode;
         SaveItem expected;
     };
-    for (const Case c : {Case{0, SaveItem::Unchanged}, Case{1, SaveItem::Disabled}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case c : {Case{PlayMode::Single, SaveItem::Unchanged},
+                         Case{PlayMode::Ascending, SaveItem::Disabled}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
         t.SetField({"*.", ".."});
         t.state.GameMode = c.mode;
         SaveGame(t.game);
         t.SetField({"...", "..*", "..."});
-        t.state.GameMode = 0;
+        t.state.GameMode = PlayMode::Single;
 
         LoadGame(t.game);
         EXPECT_EQ(SaveItemAfterLoading(t.state), c.expected);

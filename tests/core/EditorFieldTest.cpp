@@ -51,7 +51,7 @@ TEST_F(EditorFixture, StartsWith30By20And25Mines) {
     EXPECT_EQ(field.EditorColumns, 30);
     EXPECT_EQ(field.EditorRows, 20);
     EXPECT_EQ(field.EditorMines, 25);
-    EXPECT_EQ(field.EditorMode, 0);
+    EXPECT_EQ(field.EditorMode, PlayMode::Single);
     ExpectFreshField(field);
     EXPECT_EQ(SummaryText(field), "Feld: 30 x 20 = 600 mit 25 Minen");
 }
@@ -142,20 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
     TempFolder folder;
     EditorField drawn = FieldOf({"*..", "..*"});
-    for (const std::int32_t mode : {0, 1}) {
-        SCOPED_TRACE(mode);
+    for (const PlayMode mode : {PlayMode::Single, PlayMode::Ascending}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         t.platform.messages.clear();
         TransferEditorField(drawn, mode, "save", folder.File("f.dat"));
         InitEditorField(field, t.funky);
 
-        EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")), mode == 1);
+        EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")),
+                  mode == PlayMode::Ascending);
         EXPECT_EQ(field.EditorMode, mode);
         EXPECT_EQ(field.EditorColumns, 3);
         EXPECT_EQ(field.EditorMines, 2);
         EXPECT_EQ(field.EditorGrid(1, 1).Mine, 1);
         EXPECT_EQ(field.EditorGrid(3, 2).Mine, 1);
         EXPECT_EQ(t.platform.messages,
-                  mode == 1 ? std::vector<std::string>{kAscendingGameFile} : std::vector<std::string>{});
+                  mode == PlayMode::Ascending ? std::vector<std::string>{kAscendingGameFile} : std::vector<std::string>{});
     }
 }
 
@@ -216,8 +217,8 @@ TEST(ToggleMine, PutsAndTakesAMineOnTheSquareUnderThePointer) {
 TEST(ApplyEditorField, AfterALostGameTheBonusIsBackAndTheModeStays) {
     TestGame t;
     t.SetField({"*X?", "F12", "..."});
-    t.state.BonusState = -1;
-    t.state.GameMode = 1;
+    t.state.BonusState = Bonus::GameLost;
+    t.state.GameMode = PlayMode::Ascending;
     t.state.Solved = 1;
     t.state.AbortReveal = 0;
     const std::uint64_t fieldNumber = t.state.FieldNumber;
@@ -234,8 +235,8 @@ TEST(ApplyEditorField, AfterALostGameTheBonusIsBackAndTheModeStays) {
     EXPECT_EQ(s.MineCount, 4);
     EXPECT_EQ(s.FlagCount, 0);
     EXPECT_EQ(s.CorrectFlagCount, 0);
-    EXPECT_EQ(s.BonusState, 0);
-    EXPECT_EQ(s.GameMode, 1);
+    EXPECT_EQ(s.BonusState, Bonus::Available);
+    EXPECT_EQ(s.GameMode, PlayMode::Ascending);
     EXPECT_EQ(s.Solved, 1);
     ASSERT_EQ(s.Grid.Columns(), 2);
     ASSERT_EQ(s.Grid.Rows(), 4);
@@ -350,7 +351,7 @@ TEST(EditorPainting, ADrawnFieldIsSavedWithoutChangedMarks) {
     // while no ascending game runs.
     EditorField field = FieldOf({".*"});
     MarkSquaresDrawn(field, PaintRange(field, VisibleRange(field, 0, 0, 552, 422)));
-    EXPECT_EQ(FieldFileText(field, 0), "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n0\r\n-127\r\n0\r\n1\r\n");
+    EXPECT_EQ(FieldFileText(field, PlayMode::Single), "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n0\r\n-127\r\n0\r\n1\r\n");
 }
 
 TEST(EditorPainting, SquaresTouchingAPaintRectangle) {

@@ -29,7 +29,7 @@ EditorField DrawnField() {
 }
 
 // The field as a load gives it back: every square changed.
-EditorField Loaded(EditorField f, std::int32_t mode) {
+EditorField Loaded(EditorField f, PlayMode mode) {
     f.EditorMode = mode;
     for (int r = 1; r <= f.EditorRows; ++r)
         for (int c = 1; c <= f.EditorColumns; ++c) f.EditorGrid(c, r).Changed = 1;
@@ -42,7 +42,7 @@ EditorField OtherField() {
     f.EditorColumns = 3;
     f.EditorRows = 2;
     f.EditorMines = 2;
-    f.EditorMode = 0;
+    f.EditorMode = PlayMode::Single;
     f.EditorGrid.Resize(3, 2);
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 3; ++c) f.EditorGrid(c, r) = Cell{CellCovered, 0, 0};
@@ -54,8 +54,8 @@ EditorField OtherField() {
 TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
     TempFolder folder;
     EditorField field = DrawnField();
-    field.EditorMode = 1;  // the mode line comes from the running game
-    TransferEditorField(field, 0, "save", folder.File("feld.dat"));
+    field.EditorMode = PlayMode::Ascending;  // the mode line comes from the running game
+    TransferEditorField(field, PlayMode::Single, "save", folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
@@ -63,13 +63,13 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
 TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
     TempFolder folder;
     EditorField field = DrawnField();
-    TransferEditorField(field, 1, "SAVE", folder.File("feld.dat"));
+    TransferEditorField(field, PlayMode::Ascending, "SAVE", folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
     EXPECT_EQ(FieldDifference(field, DrawnField()), "");  // a save changes nothing
 
     EditorField loaded = OtherField();
-    TransferEditorField(loaded, 0, "Load", folder.File("feld.dat"));
-    EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), 1)), "");
+    TransferEditorField(loaded, PlayMode::Single, "Load", folder.File("feld.dat"));
+    EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), PlayMode::Ascending)), "");
 }
 
 TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
@@ -77,7 +77,7 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     EditorField field = DrawnField();
     const std::string missing = folder.File("weg/feld.dat");
     try {
-        TransferEditorField(field, 0, "save", missing);
+        TransferEditorField(field, PlayMode::Single, "save", missing);
         FAIL() << "saved into a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -88,7 +88,7 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     const std::string old = folder.File("feld.dat");
     WriteBytes(old, kDrawnField);
     field.EditorColumns = 7;  // disagrees with the grid: never written
-    EXPECT_THROW(TransferEditorField(field, 0, "save", old), FileError);
+    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "save", old), FileError);
     EXPECT_EQ(ReadBytes(old), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
@@ -96,7 +96,7 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
 TEST(FieldFileLoad, RefusesAnUnknownOperation) {
     TempFolder folder;
     EditorField field = OtherField();
-    EXPECT_THROW(TransferEditorField(field, 0, "laden", folder.File("feld.dat")),
+    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "laden", folder.File("feld.dat")),
                  std::invalid_argument);
     EXPECT_EQ(FieldDifference(field, OtherField()), "");
     EXPECT_TRUE(folder.Names().empty());
@@ -107,7 +107,7 @@ TEST(FieldFileLoad, MissingFileChangesNothing) {
     const std::string path = folder.File("feld.dat");
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, 0, "load", path);
+        TransferEditorField(field, PlayMode::Single, "load", path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -131,7 +131,7 @@ TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
     TempFolder folder;
     WriteBytes(folder.File("feld.dat"), c.text);
     EditorField field = OtherField();
-    TransferEditorField(field, 0, "load", folder.File("feld.dat"));
+    TransferEditorField(field, PlayMode::Single, "load", folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(field, c.expected), "");
 }
 
@@ -140,7 +140,7 @@ EditorField Opened(int columns, int rows, int mines, int mode) {
     f.EditorColumns = columns;
     f.EditorRows = rows;
     f.EditorMines = mines;
-    f.EditorMode = mode;
+    f.EditorMode = static_cast<PlayMode>(mode);  // the mode line keeps any number
     f.EditorGrid.Resize(columns, rows);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= columns; ++c) f.EditorGrid(c, r) = Cell{0, 1, 0};
@@ -155,7 +155,7 @@ EditorField GameFileAsField() {
 }
 
 EditorField EveryMine() {
-    EditorField f = Loaded(DrawnField(), 0);
+    EditorField f = Loaded(DrawnField(), PlayMode::Single);
     f.EditorMines = 2;
     f.EditorGrid(1, 1).Mine = 1;
     return f;
@@ -164,13 +164,13 @@ EditorField EveryMine() {
 INSTANTIATE_TEST_SUITE_P(
     ReadingRules, FieldFileOddityTest,
     ::testing::Values(
-        FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), 0)},
+        FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), PlayMode::Single)},
         // As a Windows editor saves it: a byte-order mark in front.
         FieldCase{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kDrawnField,
-                  Loaded(DrawnField(), 0)},
+                  Loaded(DrawnField(), PlayMode::Single)},
         FieldCase{"BlankLinesBlanksAndWords",
                   "\r\n 2 breit\r\n\t1\r\n1\r\n\r\n0\r\n-127\r\n0\r\n0\r\n65409\r\n0\r\n257\r\n",
-                  Loaded(DrawnField(), 0)},
+                  Loaded(DrawnField(), PlayMode::Single)},
         FieldCase{"EveryMineIsFine", "2\r\n1\r\n2\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n",
                   EveryMine()},
         FieldCase{"FileEndsAfterItsHeader", "3\r\n2\r\n0\r\n5\r\n", Opened(3, 2, 0, 5)},
@@ -198,7 +198,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
     WriteBytes(path, r.text);
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, 0, "load", path);
+        TransferEditorField(field, PlayMode::Single, "load", path);
         FAIL() << "the file was taken";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +

@@ -81,7 +81,7 @@ TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
         ChooseFieldSize(t.game, -15, -10, 8);
         t.state.FlagCount = 3;
         t.state.CorrectFlagCount = 2;
-        t.state.BonusState = -1;
+        t.state.BonusState = Bonus::GameLost;
         const auto before = t.state.FieldNumber;
         StartField(t.game, kind);
         EXPECT_EQ(MinedSquares(t.state.Grid), 12) << kind;
@@ -92,7 +92,7 @@ TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
             }
         EXPECT_EQ(t.state.FlagCount, 0);
         EXPECT_EQ(t.state.CorrectFlagCount, 0);
-        EXPECT_EQ(t.state.BonusState, 0);
+        EXPECT_EQ(t.state.BonusState, Bonus::Available);
         EXPECT_EQ(t.state.AbortReveal, 1);
         EXPECT_GT(t.state.FieldNumber, before);
     }
@@ -101,7 +101,7 @@ TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
 TEST(StartField, OtherKindsKeepTheField) {
     TestGame t;
     t.SetField({"X?", "*1"});
-    t.state.BonusState = 1;
+    t.state.BonusState = Bonus::Used;
     const CellGrid before = t.state.Grid;
     for (const char* kind : {"", "alle", "allesx"}) {
         t.state.AbortReveal = 0;
@@ -109,7 +109,7 @@ TEST(StartField, OtherKindsKeepTheField) {
         EXPECT_EQ(t.state.Grid, before) << kind;
         EXPECT_EQ(t.state.FlagCount, 1);
         EXPECT_EQ(t.state.CorrectFlagCount, 1);
-        EXPECT_EQ(t.state.BonusState, 1);
+        EXPECT_EQ(t.state.BonusState, Bonus::Used);
         EXPECT_EQ(t.state.AbortReveal, 1);
     }
 }

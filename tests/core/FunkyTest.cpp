@@ -156,8 +156,8 @@ TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), "1.00"); }
 
 TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     funky.SoundFolder = "/snd/";
-    PlayCue(funky, "highlite", 0);
-    PlayCue(funky, "Einschlag", 1);
+    PlayCue(funky, "highlite", CueWait::None);
+    PlayCue(funky, "Einschlag", CueWait::UntilEnd);
     ASSERT_EQ(platform.sounds.size(), 2u);
     EXPECT_EQ(platform.sounds[0].path, "/snd/highlite.wav");
     EXPECT_FALSE(platform.sounds[0].wait);
@@ -166,7 +166,7 @@ TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
 }
 
 TEST_F(FunkyFixture, UnknownWaitCodeIsReportedThenPlays) {
-    PlayCue(funky, "treffer", 2);
+    PlayCue(funky, "treffer", static_cast<CueWait>(2));
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0], "ID Nummer für Wav nicht bekannt !");
     EXPECT_EQ(platform.sounds.size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(FunkyFixture, UnknownWaitCodeIsReportedThenPlays) {
 
 TEST_F(FunkyFixture, BrokenSoundIsReported) {
     platform.soundThrows = true;
-    PlayCue(funky, "treffer", 0);
+    PlayCue(funky, "treffer", CueWait::None);
     EXPECT_EQ(platform.messages, std::vector<std::string>{"Sound defekt !"});
 }
 

@@ -47,7 +47,7 @@ GameFileContents ExampleRecord() {
     r.Columns = 2;
     r.Rows = 1;
     r.MineCount = 1;
-    r.GameMode = 1;
+    r.GameMode = PlayMode::Ascending;
     r.Solved = 1;
     r.Grid.Resize(2, 1);
     r.Grid(1, 1) = Cell{CellCovered, 1, 0};
@@ -91,12 +91,12 @@ GameFileContents RecordOf(const GameState& s) { return s; }
 // a flag on a safe square, a question mark, opened counts.
 void SetGameInPlay(TestGame& t) {
     t.SetField({"X?*1", "F.27"});
-    t.state.BonusState = 1;
-    t.state.GameMode = 0;
+    t.state.BonusState = Bonus::Used;
+    t.state.GameMode = PlayMode::Single;
     t.state.Solved = 0;
     t.state.LevelTitle = "Level: Anfänger";
     t.state.Density = 17;
-    t.state.LastButton = RightButton;
+    t.state.LastButton = MouseButton::Right;
 }
 
 struct WindowSize {
@@ -260,7 +260,7 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     TestGame t;
     SetGameInPlay(t);
     t.state.Solved = 1;
-    t.state.GameMode = 1;
+    t.state.GameMode = PlayMode::Ascending;
     t.state.Grid(2, 2).Changed = 1;
     GameFileContents saved = RecordOf(t.state);
     const WindowSize window = SizeOf(t);
@@ -285,10 +285,10 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     TempFolder folder;
     TestGame t;
     t.SetField({"*F.", "*.."});
-    t.state.LastButton = RightButton;
-    HandleBoardClick(t.game, LeftButton, 2, 2);  // the first mine: the bonus
-    HandleBoardClick(t.game, LeftButton, 2, 26);  // the second: lost
-    ASSERT_EQ(t.state.BonusState, -1);
+    t.state.LastButton = MouseButton::Right;
+    HandleBoardClick(t.game, MouseButton::Left, 2, 2);  // the first mine: the bonus
+    HandleBoardClick(t.game, MouseButton::Left, 2, 26);  // the second: lost
+    ASSERT_EQ(t.state.BonusState, Bonus::GameLost);
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
     ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
     GameFileContents saved = RecordOf(t.state);
@@ -416,7 +416,7 @@ INSTANTIATE_TEST_SUITE_P(
                [](GameFileContents& r) { r.Solved = 0; }},
         Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
         Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-               [](GameFileContents& r) { r.GameMode = -5; }},
+               [](GameFileContents& r) { r.GameMode = static_cast<PlayMode>(-5); }},
         Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
                [](GameFileContents& r) {
                    r.MineCount = 0;
@@ -453,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                    r = GameFileContents{};
                    r.Columns = r.Rows = 250;
                    r.MineCount = 62500;
-                   r.BonusState = -1;
+                   r.BonusState = Bonus::GameLost;
                    r.Grid.Resize(250, 250);
                    for (int row = 1; row <= 250; ++row)
                        for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{CellCovered, 1, 1};

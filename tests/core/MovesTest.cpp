@@ -40,7 +40,7 @@ struct MoveGame : TestGame {
     }
 
     // Releases the button over the middle of square (column, row).
-    void Click(int button, int column, int row) {
+    void Click(MouseButton button, int column, int row) {
         HandleBoardClick(game, button, (column - 1) * 24 + 12, (row - 1) * 24 + 12);
     }
 
@@ -62,7 +62,7 @@ struct MoveGame : TestGame {
 struct MoveCase {
     const char* name;
     Texts field;
-    int button;
+    MouseButton button;
     Texts after;
     int flagsBefore, correctBefore;
     int flagsAfter, correctAfter;
@@ -87,7 +87,7 @@ TEST_P(ButtonOnSquare, ChangesTheSquareAndTheCounters) {
     EXPECT_EQ(t.board.repaints, c.repaints);
     EXPECT_EQ(t.Cues(), Texts{"highlite"});
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(t.state.BonusState, 0);
+    EXPECT_EQ(t.state.BonusState, Bonus::Available);
     if (FieldPicture(t.state) != c.field) {
         EXPECT_EQ(t.state.Grid(1, 1).Changed, 1);
     }
@@ -99,23 +99,23 @@ const std::vector<Repaint> kRepainted = {{1, 1, false}};
 INSTANTIATE_TEST_SUITE_P(
     Moves, ButtonOnSquare,
     ::testing::Values(
-        MoveCase{"LeftOnCovered", {".*.*"}, LeftButton, {"1*.*"}, 0, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnFlag", {"F*.*"}, LeftButton, {"1*.*"}, 1, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnQuestionMark", {"?*.*"}, LeftButton, {"1*.*"}, 0, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnOpened", {"1*.*"}, LeftButton, {"1*.*"}, 0, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnOpenedEmpty", {"0.*.*"}, LeftButton, {"01*.*"}, 0, 0, 0, 0,
+        MoveCase{"LeftOnCovered", {".*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
+        MoveCase{"LeftOnFlag", {"F*.*"}, MouseButton::Left, {"1*.*"}, 1, 0, 0, 0, kRevealed},
+        MoveCase{"LeftOnQuestionMark", {"?*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
+        MoveCase{"LeftOnOpened", {"1*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
+        MoveCase{"LeftOnOpenedEmpty", {"0.*.*"}, MouseButton::Left, {"01*.*"}, 0, 0, 0, 0,
                  {{1, 1, true}, {1, 1, false}, {2, 1, true}, {2, 1, false}}},
-        MoveCase{"RightOnCovered", {".*.*"}, RightButton, {"F*.*"}, 0, 0, 1, 0, kRepainted},
-        MoveCase{"RightOnCoveredMine", {"**.*"}, RightButton, {"X*.*"}, 0, 0, 1, 1, kRepainted},
-        MoveCase{"RightOnFlag", {"F*.*"}, RightButton, {"?*.*"}, 1, 0, 0, 0, kRepainted},
-        MoveCase{"RightOnFlaggedMine", {"X*.*"}, RightButton, {"Q*.*"}, 1, 1, 0, 0, kRepainted},
-        MoveCase{"RightOnQuestionMark", {"?*.*"}, RightButton, {".*.*"}, 0, 0, 0, 0, kRepainted},
-        MoveCase{"RightOnQuestionedMine", {"Q*.*"}, RightButton, {"**.*"}, 0, 0, 0, 0,
+        MoveCase{"RightOnCovered", {".*.*"}, MouseButton::Right, {"F*.*"}, 0, 0, 1, 0, kRepainted},
+        MoveCase{"RightOnCoveredMine", {"**.*"}, MouseButton::Right, {"X*.*"}, 0, 0, 1, 1, kRepainted},
+        MoveCase{"RightOnFlag", {"F*.*"}, MouseButton::Right, {"?*.*"}, 1, 0, 0, 0, kRepainted},
+        MoveCase{"RightOnFlaggedMine", {"X*.*"}, MouseButton::Right, {"Q*.*"}, 1, 1, 0, 0, kRepainted},
+        MoveCase{"RightOnQuestionMark", {"?*.*"}, MouseButton::Right, {".*.*"}, 0, 0, 0, 0, kRepainted},
+        MoveCase{"RightOnQuestionedMine", {"Q*.*"}, MouseButton::Right, {"**.*"}, 0, 0, 0, 0,
                  kRepainted},
-        MoveCase{"RightOnOpened", {"1*.*"}, RightButton, {"1*.*"}, 0, 0, 0, 0, {}},
-        MoveCase{"MiddleOnCovered", {".*.*"}, MiddleButton, {".*.*"}, 0, 0, 0, 0, {}},
-        MoveCase{"MiddleOnFlag", {"F*.*"}, MiddleButton, {"F*.*"}, 1, 0, 1, 0, {}},
-        MoveCase{"OtherButtonOnCovered", {".*.*"}, 3, {".*.*"}, 0, 0, 0, 0, {}}),
+        MoveCase{"RightOnOpened", {"1*.*"}, MouseButton::Right, {"1*.*"}, 0, 0, 0, 0, {}},
+        MoveCase{"MiddleOnCovered", {".*.*"}, MouseButton::Middle, {".*.*"}, 0, 0, 0, 0, {}},
+        MoveCase{"MiddleOnFlag", {"F*.*"}, MouseButton::Middle, {"F*.*"}, 1, 0, 1, 0, {}},
+        MoveCase{"OtherButtonOnCovered", {".*.*"}, MouseButton::Other, {".*.*"}, 0, 0, 0, 0, {}}),
     CaseName<MoveCase>);
 
 // ---------------------------------------------------------------------------
@@ -143,18 +143,18 @@ TEST_P(MineBonus, FlagsTheHitMineInstead) {
     t.platform.onMessage = [&](const std::string& text) {
         if (text != kBonusUsed) return;
         seenAtMessage = FieldPicture(t.state);
-        EXPECT_EQ(t.state.BonusState, 1);
+        EXPECT_EQ(t.state.BonusState, Bonus::Used);
         EXPECT_TRUE(t.board.bonusVisible);
         EXPECT_EQ(t.Cues(), (Texts{"highlite", "Einschlag"}));
     };
-    t.Click(LeftButton, 1, 1);
+    t.Click(MouseButton::Left, 1, 1);
     EXPECT_EQ(seenAtMessage.at(0).at(0), 'M');
     EXPECT_EQ(FieldPicture(t.state), c.after);
     EXPECT_EQ(t.state.FlagCount, c.flagsAfter);
     EXPECT_EQ(t.state.CorrectFlagCount, c.correctAfter);
-    EXPECT_EQ(t.state.BonusState, 1);
+    EXPECT_EQ(t.state.BonusState, Bonus::Used);
     EXPECT_FALSE(t.board.bonusVisible);
-    EXPECT_EQ(t.state.LastButton, RightButton);
+    EXPECT_EQ(t.state.LastButton, MouseButton::Right);
     EXPECT_EQ(t.state.Grid(1, 1).Changed, 1);
     EXPECT_EQ(t.Cues(), c.cues);
     EXPECT_EQ(t.platform.messages, c.messages);
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LossCase {
     const char* name;
-    int bonusBefore;
+    Bonus bonusBefore;
     Texts field;
     Texts after;
     Texts messages;
@@ -200,9 +200,9 @@ TEST_P(Loss, ShowsTheMinesAndTakesWrongFlagsAway) {
     MoveGame t(c.field);
     t.state.BonusState = c.bonusBefore;
     const int flags = t.state.FlagCount, correct = t.state.CorrectFlagCount;
-    t.Click(LeftButton, 1, 1);
+    t.Click(MouseButton::Left, 1, 1);
     EXPECT_EQ(FieldPicture(t.state), c.after);
-    EXPECT_EQ(t.state.BonusState, -1);
+    EXPECT_EQ(t.state.BonusState, Bonus::GameLost);
     EXPECT_EQ(t.state.FlagCount, flags);
     EXPECT_EQ(t.state.CorrectFlagCount, correct);
     EXPECT_EQ(t.Cues(), (Texts{"highlite", "Einschlag"}));
@@ -221,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Unflagged and question-marked mines show, flagged mines keep their
         // flag, the wrong flag goes, the question mark on a safe square stays.
-        LossCase{"BonusUsed", 1, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
-        LossCase{"AlreadyLost", -1, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
+        LossCase{"BonusUsed", Bonus::Used, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
+        LossCase{"AlreadyLost", Bonus::GameLost, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
         // The removed wrong flag still counts: two flags, two mines.
-        LossCase{"FlagsStillCountTheWrongOne", 1, {"*F", "X."}, {"M.", "X."}, {kWrongFlags}}),
+        LossCase{"FlagsStillCountTheWrongOne", Bonus::Used, {"*F", "X."}, {"M.", "X."}, {kWrongFlags}}),
     CaseName<LossCase>);
 
 // ---------------------------------------------------------------------------
@@ -233,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct OutcomeCase {
     const char* name;
     Texts field;
-    int button, column, row;
+    MouseButton button;
+    int column, row;
     Texts cues;
     Texts messages;
     int solved;
@@ -254,18 +255,18 @@ TEST_P(Outcome, FollowsTheCounters) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, Outcome,
     ::testing::Values(
-        OutcomeCase{"LastFlagSolves", {"X.*"}, RightButton, 3, 1, {"highlite", "Hinweis"},
+        OutcomeCase{"LastFlagSolves", {"X.*"}, MouseButton::Right, 3, 1, {"highlite", "Hinweis"},
                     {kSolved}, 1},
-        OutcomeCase{"FlagOnSafeSquare", {"X.*"}, RightButton, 2, 1, {"highlite"},
+        OutcomeCase{"FlagOnSafeSquare", {"X.*"}, MouseButton::Right, 2, 1, {"highlite"},
                     {kWrongFlags}, 0},
-        OutcomeCase{"MiddleOnSolvedField", {"X1"}, MiddleButton, 2, 1, {"highlite", "Hinweis"},
+        OutcomeCase{"MiddleOnSolvedField", {"X1"}, MouseButton::Middle, 2, 1, {"highlite", "Hinweis"},
                     {kSolved}, 1},
-        OutcomeCase{"RightOnOpenedOnlyTests", {"X1"}, RightButton, 2, 1,
+        OutcomeCase{"RightOnOpenedOnlyTests", {"X1"}, MouseButton::Right, 2, 1,
                     {"highlite", "Hinweis"}, {kSolved}, 1},
         // No mine at all: opening a square solves at once.
-        OutcomeCase{"FieldWithoutMines", {".."}, LeftButton, 1, 1, {"highlite", "Hinweis"},
+        OutcomeCase{"FieldWithoutMines", {".."}, MouseButton::Left, 1, 1, {"highlite", "Hinweis"},
                     {kSolved}, 1},
-        OutcomeCase{"NothingYet", {".*"}, LeftButton, 1, 1, {"highlite"}, {}, 0}),
+        OutcomeCase{"NothingYet", {".*"}, MouseButton::Left, 1, 1, {"highlite"}, {}, 0}),
     CaseName<OutcomeCase>);
 
 // A menu change during the click's reveal stops the flood; the request
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StopRequest, EndsWithTheClick) {
     MoveGame t({"...", "...", "F.*"});
     t.platform.duringWaits.push_back([&t] { t.state.AbortReveal = 1; });
-    t.Click(LeftButton, 1, 1);
+    t.Click(MouseButton::Left, 1, 1);
     EXPECT_EQ(FieldPicture(t.state), (Texts{"0..", "...", "F.*"}));
     EXPECT_EQ(t.state.AbortReveal, 0);
     EXPECT_EQ(t.platform.messages, Texts{kWrongFlags});
@@ -283,8 +284,8 @@ TEST(StopRequest, EndsWithTheClick) {
 // it; the left click then goes on with the counters as they are.
 TEST(NestedClick, RunsWholeInsideTheFirst) {
     MoveGame t({"...", "...", "..*"});
-    t.platform.duringWaits.push_back([&t] { t.Click(RightButton, 3, 3); });
-    t.Click(LeftButton, 1, 1);
+    t.platform.duringWaits.push_back([&t] { t.Click(MouseButton::Right, 3, 3); });
+    t.Click(MouseButton::Left, 1, 1);
     EXPECT_EQ(FieldPicture(t.state), (Texts{"000", "011", "01X"}));
     EXPECT_EQ(t.Cues(), (Texts{"highlite", "highlite", "Hinweis", "Hinweis"}));
     EXPECT_EQ(t.platform.messages, (Texts{kSolved, kSolved}));
@@ -316,10 +317,10 @@ TEST_P(ReleasePlace, MapsToTheSquareOrBeeps) {
     t.SetField({"......", "......", "......", "......", ".....*"});
     t.board.horizontal = c.horizontal;
     t.board.vertical = c.vertical;
-    t.state.LastButton = LeftButton;
+    t.state.LastButton = MouseButton::Left;
     const CellGrid before = t.state.Grid;
-    HandleBoardClick(t.game, RightButton, c.x, c.y);
-    EXPECT_EQ(t.state.LastButton, RightButton);
+    HandleBoardClick(t.game, MouseButton::Right, c.x, c.y);
+    EXPECT_EQ(t.state.LastButton, MouseButton::Right);
     if (c.column == 0) {
         EXPECT_EQ(t.platform.beeps, 1);
         EXPECT_TRUE(t.platform.sounds.empty());
@@ -383,7 +384,7 @@ std::string ExpectedGameFile(const GameState& s) {
 
 // The first level as the command "Steigend" leaves it.
 void StartFirstLevel(TestGame& t) {
-    t.state.GameMode = 1;
+    t.state.GameMode = PlayMode::Ascending;
     t.state.Columns = 1;
     t.state.Rows = 1;
     t.state.MineCount = 0;
@@ -391,7 +392,7 @@ void StartFirstLevel(TestGame& t) {
     t.state.LevelTitle = "Level: Schimpanse";
 }
 
-class FirstLevel : public ::testing::TestWithParam<int> {};
+class FirstLevel : public ::testing::TestWithParam<MouseButton> {};
 
 // The first level (1 x 1, no mine) solved by a left or a middle click.
 TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
@@ -412,10 +413,10 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
     EXPECT_EQ(s.MineCount, 1);
     EXPECT_EQ(s.LevelTitle, "Schimpanse");
     EXPECT_EQ(s.Solved, 1);
-    EXPECT_EQ(s.GameMode, 1);
+    EXPECT_EQ(s.GameMode, PlayMode::Ascending);
     EXPECT_EQ(s.FlagCount, 0);
     EXPECT_EQ(s.CorrectFlagCount, 0);
-    EXPECT_EQ(s.BonusState, 0);
+    EXPECT_EQ(s.BonusState, Bonus::Available);
     EXPECT_EQ(s.AbortReveal, 1);
     EXPECT_GT(s.FieldNumber, field);
     EXPECT_EQ(CoveredSquares(s.Grid), s.Columns * s.Rows);
@@ -429,7 +430,7 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
     EXPECT_EQ(ReadBytes(folder.Folder() + "Save.dat"), ExpectedGameFile(s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel, ::testing::Values(LeftButton, MiddleButton));
+INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel, ::testing::Values(MouseButton::Left, MouseButton::Middle));
 
 // The game file of the first level grown to 2 x 1 with its mine under
 // column 2, byte for byte.
@@ -445,7 +446,7 @@ TEST(FirstLevel, SavesTheTwoByOneField) {
         t.funky.SaveFolder = folder.Folder();
         StartFirstLevel(t);
         t.funky.random.Seed(seed);
-        HandleBoardClick(t.game, LeftButton, 5, 5);
+        HandleBoardClick(t.game, MouseButton::Left, 5, 5);
         if (t.state.Columns != 2 || t.state.Rows != 1 || t.state.Grid(2, 1).Mine != 1) continue;
         found = true;
         EXPECT_EQ(ReadBytes(folder.Folder() + "Save.dat"), expected) << "seed " << seed;
@@ -461,14 +462,14 @@ TEST(FirstLevel, RightClickFlagsTheSafeSquareInstead) {
     TestGame t;
     t.funky.SaveFolder = folder.Folder();
     StartFirstLevel(t);
-    HandleBoardClick(t.game, RightButton, 5, 5);
+    HandleBoardClick(t.game, MouseButton::Right, 5, 5);
     EXPECT_EQ(t.state.FlagCount, 1);
     EXPECT_EQ(t.state.CorrectFlagCount, 0);
     EXPECT_EQ(t.state.Columns * t.state.Rows, 1);
     EXPECT_EQ(t.state.Solved, 0);
     EXPECT_TRUE(t.platform.messages.empty());
     // Flag to question mark: no flags left, solved.
-    HandleBoardClick(t.game, RightButton, 5, 5);
+    HandleBoardClick(t.game, MouseButton::Right, 5, 5);
     EXPECT_EQ(t.state.Solved, 1);
     EXPECT_GE(t.state.Columns * t.state.Rows, 2);
     EXPECT_EQ(t.platform.messages.size(), 1u);
@@ -481,7 +482,7 @@ TEST(NextLevel, DrawsInOrder) {
         TempFolder folder;
         TestGame t;
         t.funky.SaveFolder = folder.Folder();
-        t.state.GameMode = 1;
+        t.state.GameMode = PlayMode::Ascending;
         t.state.Columns = 10;
         t.state.Rows = 10;
         t.state.Density = 7;
@@ -525,7 +526,7 @@ TEST(NextLevel, EarnsTheTitleOfItsDensity) {
         for (const int startColumns : {30, 2}) {
             TestGame t;
             t.funky.DataFolder = folder.Folder();
-            t.state.GameMode = 1;
+            t.state.GameMode = PlayMode::Ascending;
             t.state.Columns = startColumns;
             t.state.Rows = startColumns == 30 ? 30 : 1;
             t.funky.random.Seed(seed);
@@ -555,7 +556,7 @@ TEST(NextLevel, StopsGrowingAt250) {
     TempFolder folder;
     TestGame t;
     t.funky.SaveFolder = folder.Folder();
-    t.state.GameMode = 1;
+    t.state.GameMode = PlayMode::Ascending;
     bool grewColumns = false, grewRows = false;
     for (std::uint64_t seed = 1; seed <= 12 && !(grewColumns && grewRows); ++seed) {
         t.state.Columns = 249;
@@ -581,7 +582,7 @@ TEST(NextLevel, FailedSaveIsReportedAndTheLevelStays) {
     TestGame t;
     t.funky.SaveFolder = "/nonexistent-trabolin-folder/daten/";
     StartFirstLevel(t);
-    HandleBoardClick(t.game, LeftButton, 5, 5);
+    HandleBoardClick(t.game, MouseButton::Left, 5, 5);
     EXPECT_GT(t.state.Columns * t.state.Rows, 1);
     EXPECT_EQ(t.platform.messages.size(), 1u);
     ASSERT_EQ(t.platform.errors.size(), 1u);
@@ -615,12 +616,12 @@ TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
         t.state.Rows = 1;
         t.state.MineCount = 0;
         StartField(t.game, "alles");
-        if (c.nestedClick) t.Click(LeftButton, 1, 1);
+        if (c.nestedClick) t.Click(MouseButton::Left, 1, 1);
         newField = t.state.Grid;
     });
-    t.Click(LeftButton, 2, 2);
+    t.Click(MouseButton::Left, 2, 2);
     EXPECT_EQ(t.state.Grid, newField);
-    EXPECT_EQ(t.state.BonusState, 0);
+    EXPECT_EQ(t.state.BonusState, Bonus::Available);
     EXPECT_TRUE(t.board.bonusVisible);
     EXPECT_EQ(t.state.FlagCount, 0);
     EXPECT_EQ(t.Cues(), c.cues);

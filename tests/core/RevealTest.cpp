@@ -21,9 +21,10 @@ using Square = std::pair<int, int>;
 // A game on the given field, everything in view, the log of repaints
 // cleared, and the last click a right one, so painting does not pause.
 struct RevealGame : TestGame {
-    explicit RevealGame(const std::vector<std::string>& picture, int lastButton = RightButton) {
+    explicit RevealGame(const std::vector<std::string>& picture,
+                        MouseButton lastButton = MouseButton::Right) {
         SetField(picture);
-        state.LastButton = static_cast<std::uint8_t>(lastButton);
+        state.LastButton = lastButton;
         board.repaints.clear();
     }
 
@@ -155,7 +156,7 @@ TEST(RevealFlood, MatchesTheRecursiveProcedure) {
 }
 
 TEST(RevealFlood, LeftClickShowsTheSpadeAndPausesOnEverySquare) {
-    RevealGame t({"...", "..."}, LeftButton);
+    RevealGame t({"...", "..."}, MouseButton::Left);
     ASSERT_GT(t.state.RevealPause, 0);
     RevealCell(t.game, 1, 1);
     const std::vector<Repaint> expected = {
@@ -169,7 +170,7 @@ TEST(RevealFlood, LeftClickShowsTheSpadeAndPausesOnEverySquare) {
 }
 
 TEST(RevealFlood, SpadeDigsIntoWhatTheClickedSquareShowed) {
-    RevealGame t({"?*", ".."}, LeftButton);
+    RevealGame t({"?*", ".."}, MouseButton::Left);
     RevealCell(t.game, 1, 1);
     ASSERT_EQ(t.board.spadeFaces.size(), 1u);
     EXPECT_EQ(t.board.spadeFaces[0].Value, CellQuestioned);
@@ -206,7 +207,7 @@ TEST(RevealView, SquaresOutOfViewOpenWithoutPaintOrPause) {
     ASSERT_EQ(t.state.VisibleColumns, 2);
     ASSERT_EQ(t.state.VisibleRows, 2);
     t.board.horizontal = 2;  // columns 3 and 4 in view, rows 1 and 2
-    t.state.LastButton = LeftButton;
+    t.state.LastButton = MouseButton::Left;
     t.board.repaints.clear();
 
     RevealCell(t.game, 1, 1);
@@ -223,7 +224,7 @@ TEST(RevealView, SquaresOutOfViewOpenWithoutPaintOrPause) {
 // Stopping
 
 TEST(RevealStop, SetAbortAtEntryChangesAndPaintsNothing) {
-    RevealGame t({"...", ".*."}, LeftButton);
+    RevealGame t({"...", ".*."}, MouseButton::Left);
     const CellGrid before = t.state.Grid;
     t.state.AbortReveal = 1;
     RevealCell(t.game, 1, 1);
@@ -244,7 +245,7 @@ class RevealStopDuringPause : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(RevealStopDuringPause, StopsAfterThePaintAtEveryLevel) {
     const StopCase& c = GetParam();
-    RevealGame t({"...", "...", "..."}, LeftButton);
+    RevealGame t({"...", "...", "..."}, MouseButton::Left);
     for (int i = 0; i < c.pausesBefore; ++i) t.platform.duringWaits.push_back(nullptr);
     t.platform.duringWaits.push_back([&t] { t.state.AbortReveal = 1; });
     RevealCell(t.game, 2, 2);
@@ -260,11 +261,11 @@ INSTANTIATE_TEST_SUITE_P(Depths, RevealStopDuringPause,
                                            StopCase{4, {"000", ".00", "..."}}));
 
 TEST(RevealStop, ClickDuringPauseIsSkippedByTheSuspendedFlood) {
-    RevealGame t({"...", "...", "..."}, LeftButton);
+    RevealGame t({"...", "...", "..."}, MouseButton::Left);
     // During the first pause a right click flags (3,3) and a left click
     // opens (1,3) with its own (unpaused) reveal.
     t.platform.duringWaits.push_back([&t] {
-        t.state.LastButton = RightButton;
+        t.state.LastButton = MouseButton::Right;
         t.state.Grid(3, 3).Value = CellFlagged;
         t.state.AbortReveal = 0;
         RevealCell(t.game, 1, 3);
@@ -290,7 +291,7 @@ class RevealNewField : public ::testing::TestWithParam<NewFieldCase> {};
 
 TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
     const NewFieldCase& c = GetParam();
-    RevealGame t({"...", "...", "..."}, LeftButton);
+    RevealGame t({"...", "...", "..."}, MouseButton::Left);
     CellGrid afterEvent;
     std::size_t repaintsAfterEvent = 0;
     // The new field starts during the third pause.
@@ -303,7 +304,7 @@ TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
         StartField(t.game, "alles");
         if (c.clearAbort) t.state.AbortReveal = 0;
         if (c.nestedReveal) {
-            t.state.LastButton = RightButton;
+            t.state.LastButton = MouseButton::Right;
             RevealCell(t.game, 5, 2);
             t.state.AbortReveal = 0;
         }

@@ -485,7 +485,7 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
         }
         EditorField field;
         try {
-            TransferEditorField(field, 0, "load", path);
+            TransferEditorField(field, PlayMode::Single, "load", path);
             FAIL() << "loaded " << path << " as a field";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);

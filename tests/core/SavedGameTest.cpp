@@ -31,7 +31,7 @@ void BlockPlayersFolder(const TempFolder& folder) {
 }
 
 void StartAscending(TestGame& t) {
-    t.state.GameMode = 1;
+    t.state.GameMode = PlayMode::Ascending;
     t.state.Columns = 2;
     t.state.Rows = 1;
     t.state.MineCount = 1;

@@ -32,7 +32,7 @@ void TestGame::SetField(const std::vector<std::string>& rows) {
     state.MineCount = mines;
     state.FlagCount = flags;
     state.CorrectFlagCount = correct;
-    state.BonusState = 0;
+    state.BonusState = Bonus::Available;
     StartField(game, "");
     state.AbortReveal = 0;
 }

@@ -74,7 +74,7 @@ void CommandsTest::statusShowsCountersSizeAndTitle() {
 void CommandsTest::ascendingGameStartsAtOneSquare() {
     Started w;
     w.Item("Steigend1")->trigger();
-    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QCOMPARE(w.state.Columns, 1);
     QCOMPARE(w.state.Rows, 1);
     QCOMPARE(w.state.MineCount, 0);
@@ -89,16 +89,16 @@ void CommandsTest::newFieldKeepsTheLevel() {
     Started w;
     w.Item("Steigend1")->trigger();
     w.Field(7, 5, 6);
-    w.state.BonusState = 1;
+    w.state.BonusState = Bonus::Used;
     w.state.Solved = 1;
     w.mainF->SetBonusIconVisible(false);
     Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
     QCOMPARE(w.state.Columns, 7);
     QCOMPARE(w.state.Rows, 5);
     QCOMPARE(w.state.MineCount, 6);
-    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QCOMPARE(w.state.Solved, std::uint8_t(0));
-    QCOMPARE(w.state.BonusState, 0);
+    QCOMPARE(w.state.BonusState, Bonus::Available);
     QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
     QCOMPARE(w.state.LevelTitle, std::string("Level: Schimpanse"));
     QCOMPARE(w.Sounds(), std::vector<std::string>{"treffer.wav"});
@@ -110,7 +110,7 @@ void CommandsTest::randomSizeAfterAscendingContinuesTheAscent() {
     Started w;
     w.Item("Steigend1")->trigger();
     w.Item("Zufall1")->trigger();
-    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QVERIFY(w.state.Columns >= 1 && w.state.Columns <= 100);
     QVERIFY(w.state.Density >= 2 && w.state.Density <= 30);
     QVERIFY(w.mainF->Save1Enabled());
@@ -124,14 +124,14 @@ void CommandsTest::loadingAnAscendingGameDisablesSaving() {
     w.Field(2, 1, 1);
     TransferGame(w.mainF->Game(), "save", w.funky.DataFolder + "Save.dat");
     w.Item("Zufall1")->trigger();
-    w.state.GameMode = 0;
+    w.state.GameMode = PlayMode::Single;
     w.state.LevelTitle = "Profi";
     w.state.AbortReveal = 0;
 
     w.Item("Laden1")->trigger();
     QVERIFY(w.platform.errors.empty());
     QCOMPARE(w.state.Columns, 2);
-    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QVERIFY(!w.mainF->Save1Enabled());
     QCOMPARE(int(w.state.AbortReveal), 1);
     w.Tick();
@@ -167,7 +167,7 @@ void CommandsTest::bonusIconTellsOfTheBonus() {
     QVERIFY(w.platform.messages.empty());
     QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::LeftButton);
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Du hast einen Minenbonus noch gut !"});
-    QCOMPARE(w.state.BonusState, 0);
+    QCOMPARE(w.state.BonusState, Bonus::Available);
     QVERIFY(w.state.Grid == before);
 }
 

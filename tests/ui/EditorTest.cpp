@@ -438,7 +438,7 @@ void EditorTest::saveAndLoadRoundTrip() {
     QCOMPARE(w.editor.EditorColumns, 4);
     QCOMPARE(w.editor.EditorRows, 3);
     QCOMPARE(w.editor.EditorMines, saved.EditorMines);
-    QCOMPARE(w.editor.EditorMode, 0);
+    QCOMPARE(w.editor.EditorMode, PlayMode::Single);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c) QCOMPARE(w.editor.EditorGrid(c, r), saved.EditorGrid(c, r));
     QCOMPARE(w.Part<QLineEdit>("Edit1")->text(), QStringLiteral("4"));
@@ -511,7 +511,7 @@ void EditorTest::failedLoadIsShownAndChangesNothing() {
 void EditorTest::ascendingGameFileHidesTheEditor() {
     Editing w;
     // A field saved while an ascending game runs carries its mode.
-    w.state.GameMode = 1;
+    w.state.GameMode = PlayMode::Ascending;
     w.Numbers("6", "5", "7");
     w.Press("BitBtn1");
     const EditorField saved = w.editor;
@@ -520,7 +520,7 @@ void EditorTest::ascendingGameFileHidesTheEditor() {
                      QStringLiteral("steigend.dat"), &asked);
     w.Press("BitBtn2");
     QVERIFY(asked);
-    w.state.GameMode = 0;
+    w.state.GameMode = PlayMode::Single;
 
     w.Numbers("20", "20", "20");
     w.Press("BitBtn1");
@@ -531,7 +531,7 @@ void EditorTest::ascendingGameFileHidesTheEditor() {
     QVERIFY(asked);
     QCOMPARE(w.platform.messages, std::vector<std::string>{kAscendingGameFile});
     QVERIFY(!w.benutzerF->isVisible());
-    QCOMPARE(w.editor.EditorMode, 1);
+    QCOMPARE(w.editor.EditorMode, PlayMode::Ascending);
     QCOMPARE(w.editor.EditorColumns, 6);
     QCOMPARE(w.Summary(), QStringLiteral("Feld: 6 x 5 = 30 mit 7 Minen"));  // painted anyway
 
@@ -551,10 +551,10 @@ void EditorTest::applyAfterALostGame() {
     Editing w;
     w.Numbers("12", "9", "20");
     w.Press("BitBtn1");
-    w.state.BonusState = -1;  // the game was lost
+    w.state.BonusState = Bonus::GameLost;  // the game was lost
     w.state.FlagCount = 3;
     w.state.CorrectFlagCount = 2;
-    w.state.GameMode = 1;
+    w.state.GameMode = PlayMode::Ascending;
     w.mainF->SetBonusIconVisible(false);
     w.Press("BitBtn5");
 
@@ -564,8 +564,8 @@ void EditorTest::applyAfterALostGame() {
     QCOMPARE(w.state.MineCount, 20);
     QCOMPARE(w.state.FlagCount, 0);
     QCOMPARE(w.state.CorrectFlagCount, 0);
-    QCOMPARE(w.state.BonusState, 0);
-    QCOMPARE(w.state.GameMode, 1);
+    QCOMPARE(w.state.BonusState, Bonus::Available);
+    QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 12; ++c) QCOMPARE(w.state.Grid(c, r), w.editor.EditorGrid(c, r));
@@ -601,7 +601,7 @@ void EditorTest::applyWhileARevealPauses() {
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 5; ++c) QCOMPARE(w.state.Grid(c, r), w.editor.EditorGrid(c, r));
     QCOMPARE(w.state.FlagCount, 0);
-    QCOMPARE(w.state.BonusState, 0);
+    QCOMPARE(w.state.BonusState, Bonus::Available);
     QVERIFY(!w.benutzerF->isVisible());
     QVERIFY(w.platform.messages.empty());
 }
