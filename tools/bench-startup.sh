@@ -31,7 +31,8 @@ if [ "${1:-}" = "--idle-hook" ]; then
       xdotool search --onlyvisible --pid "$pid" --name '^Trabollin$' >/dev/null 2>&1 || break
       sleep 0.1
     done
-    sleep 1
+    # The game keeps its sound device open for a moment after a cue.
+    sleep 2
   fi
   sample() {
     local runs=0 ns=0 f a b c

@@ -1,16 +1,64 @@
 // The cues through SDL's audio, on its dummy driver (which plays in real
 // time without a sound card).
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include "Platform/Qt/SdlSound.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a WAV file plays, from its header (the byte rate of "fmt " and
+// the size of "data"), in milliseconds; -1 if it has no such chunks.
+qint64 WavMilliseconds(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = file.readAll();
+    auto number = [&](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(bytes.at(at + i));
+        return value;
+    };
+    quint32 byteRate = 0;
+    for (qsizetype at = 12; at + 8 <= bytes.size(); at += 8 + number(at + 4, 4)) {
+        const QByteArray id = bytes.mid(at, 4);
+        if (id == "fmt ") byteRate = number(at + 8 + 8, 4);
+        if (id == "data" && byteRate > 0) return qint64(number(at + 4, 4)) * 1000 / byteRate;
+    }
+    return -1;
+}
+
+// SDL's audio threads in this process (they are named "SDLAudio..."); 0
+// where the system does not tell.
+int SdlAudioThreads() {
+    int threads = 0;
+#ifdef __linux__
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++threads;
+    }
+#endif
+    return threads;
+}
+
+}  // namespace
 
 class SoundTest : public QObject {
     Q_OBJECT
 private slots:
     void playsOurCuesToTheirEnd();
     void missingOrBrokenFilesStaySilent();
+    void deviceClosesOncePlayedOut();
+    void waitedCueReturnsAtItsEndWithTheDeviceClosed();
+    void missingSoundLibraryStaysSilent();
 };
 
 void SoundTest::playsOurCuesToTheirEnd() {
@@ -37,6 +85,48 @@ void SoundTest::missingOrBrokenFilesStaySilent() {
     // Nothing was thrown, and the device still plays a sound cue after them.
     sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
     QVERIFY(sound.HasDevice());
+}
+
+void SoundTest::deviceClosesOncePlayedOut() {
+    const std::string folder = TRABOLIN_SOUND_FOLDER;
+    SdlSound sound(50ms);
+    QVERIFY(!sound.HasDevice());  // nothing opened before the first cue
+    QCOMPARE(SdlAudioThreads(), 0);
+    for (int round = 0; round < 2; ++round) {
+        // A cue opens the device and plays on while the game goes on...
+        sound.Play(folder + "treffer.wav", false);
+        QVERIFY(sound.HasDevice());
+        QVERIFY(sound.QueuedBytes() > 0);
+#ifdef __linux__
+        QVERIFY(SdlAudioThreads() > 0);
+#endif
+        // ... and once it has played out, the device and its thread go.
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 5000);
+        QCOMPARE(sound.QueuedBytes(), 0u);
+        QCOMPARE(SdlAudioThreads(), 0);
+    }
+}
+
+void SoundTest::waitedCueReturnsAtItsEndWithTheDeviceClosed() {
+    const std::string cue = std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav";
+    const qint64 lasts = WavMilliseconds(cue);
+    QVERIFY(lasts > 50);
+    SdlSound sound(0ms);
+    QElapsedTimer clock;
+    clock.start();
+    sound.Play(cue, true);
+    // Not before the sound has ended; then nothing is left open.
+    QVERIFY2(clock.elapsed() >= lasts, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!sound.HasDevice());
+    QCOMPARE(SdlAudioThreads(), 0);
+}
+
+void SoundTest::missingSoundLibraryStaysSilent() {
+    SdlSound sound(SdlSound::kLinger, "libTrabolinNoSuchSoundLibrary.so");
+    sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav", true);
+    sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+    QVERIFY(!sound.HasDevice());
+    QCOMPARE(sound.QueuedBytes(), 0u);
 }
 
 QTEST_GUILESS_MAIN(SoundTest)
