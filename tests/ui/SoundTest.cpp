@@ -35,8 +35,8 @@ qint64 WavMilliseconds(const std::string& path) {
     return -1;
 }
 
-// SDL's audio threads in this process (they are named "SDLAudio..."); 0
-// where the system does not tell.
+// SDL's audio threads in this process (each names itself "SDLAudio..."
+// when it starts); 0 where the system does not tell.
 int SdlAudioThreads() {
     int threads = 0;
 #ifdef __linux__
@@ -98,7 +98,8 @@ void SoundTest::deviceClosesOncePlayedOut() {
         QVERIFY(sound.HasDevice());
         QVERIFY(sound.QueuedBytes() > 0);
 #ifdef __linux__
-        QVERIFY(SdlAudioThreads() > 0);
+        // (The thread names itself once it runs.)
+        QTRY_VERIFY_WITH_TIMEOUT(SdlAudioThreads() > 0, 1000);
 #endif
         // ... and once it has played out, the device and its thread go.
         QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 5000);
