@@ -1,11 +1,13 @@
 #include "Platform/Qt/Artwork.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -321,15 +323,47 @@ QPixmap CheckIcon(qreal dpr) { return Cached(Id::Check, dpr, 16, 16, DrawCheck);
 
 QPixmap CrossIcon(qreal dpr) { return Cached(Id::Cross, dpr, 16, 16, DrawCross); }
 
+namespace {
+
+// The window icon at the sizes a desktop may want, each drawn only when it
+// is asked for (and kept once drawn): most desktops ask for one or two.
+class WindowIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        auto found = Drawn().find(side);
+        if (found == Drawn().end())
+            found = Drawn().emplace(side, Render(side, 32, 1.0, DrawWindowIcon)).first;
+        return found->second;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TrabolinWindowIcon"); }
+
+    // The sizes drawn so far, shared by every copy of the icon.
+    static std::map<int, QPixmap>& Drawn() {
+        static std::map<int, QPixmap> drawn;
+        return drawn;
+    }
+
+private:
+    static void DrawWindowIcon(QPainter& p) { DrawFlag(p, QRectF(1, 1, 30, 30)); }
+};
+
+}  // namespace
+
+int WindowIconSizesDrawn() { return static_cast<int>(WindowIconEngine::Drawn().size()); }
+
 QIcon WindowIcon() {
-    static const QIcon icon = [] {
-        QIcon result;
-        for (int size : {16, 32, 48, 64, 128, 256})
-            result.addPixmap(Render(size, 32, 1.0, [](QPainter& p) {
-                DrawFlag(p, QRectF(1, 1, 30, 30));
-            }));
-        return result;
-    }();
+    static const QIcon icon(new WindowIconEngine);
     return icon;
 }
 

@@ -189,6 +189,22 @@ private slots:
             QVERIFY(ShareOf(image, Red) >= 0.05);
         }
     }
+
+    void windowIconDrawsASizeWhenAskedAndOnce() {
+        const QIcon icon = Artwork::WindowIcon();
+        const int before = Artwork::WindowIconSizesDrawn();
+        // Listing the sizes draws none of them.
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(Artwork::WindowIconSizesDrawn(), before);
+        // A size asked for is drawn then, once, and is the flag.
+        const QPixmap first = icon.pixmap(QSize(40, 40), 1.0);
+        QCOMPARE(Artwork::WindowIconSizesDrawn(), before + 1);
+        QCOMPARE(first.size(), QSize(40, 40));
+        QVERIFY(ShareOf(Pixels(first), Blue) >= 0.25);
+        QCOMPARE(icon.pixmap(QSize(40, 40), 1.0).cacheKey(), first.cacheKey());
+        QCOMPARE(Artwork::WindowIcon().pixmap(QSize(40, 40), 1.0).cacheKey(), first.cacheKey());
+        QCOMPARE(Artwork::WindowIconSizesDrawn(), before + 1);
+    }
 };
 
 QTEST_MAIN(ArtworkTest)
