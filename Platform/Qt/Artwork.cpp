@@ -1,10 +1,12 @@
 #include "Platform/Qt/Artwork.h"
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -326,16 +328,26 @@ QPixmap CrossIcon(qreal dpr) { return Cached(Id::Cross, dpr, 16, 16, DrawCross);
 namespace {
 
 // The window icon at the sizes a desktop may want, each drawn only when it
-// is asked for (and kept once drawn): most desktops ask for one or two.
+// is asked for: most desktops ask for one or two.
 class WindowIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int side = std::min(size.width(), size.height());
         if (side <= 0) return {};
-        auto found = Drawn().find(side);
-        if (found == Drawn().end())
-            found = Drawn().emplace(side, Render(side, 32, 1.0, DrawWindowIcon)).first;
-        return found->second;
+        auto& kept = side <= kKeptSide ? Drawn() : Large();
+        auto found = kept.find(side);
+        if (found == kept.end()) {
+            ++drawings_;
+            found = kept.emplace(side, Render(side, 32, 1.0, DrawWindowIcon)).first;
+            // The large sizes are asked for seldom (on X11 by each new
+            // window, which sends all sizes to the window manager): they
+            // are kept only until the event loop runs again.
+            if (&kept == &Large() && QCoreApplication::instance() != nullptr)
+                QTimer::singleShot(0, QCoreApplication::instance(), [] { Large().clear(); });
+        }
+        const QPixmap result = found->second;
+        if (QCoreApplication::instance() == nullptr) Large().clear();
+        return result;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -348,19 +360,27 @@ public:
     QIconEngine* clone() const override { return new WindowIconEngine(*this); }
     QString key() const override { return QStringLiteral("TrabolinWindowIcon"); }
 
-    // The sizes drawn so far, shared by every copy of the icon.
+    // How many times a size has been drawn; shared by every copy of the icon.
+    static inline int drawings_ = 0;
+
+private:
+    static constexpr int kKeptSide = 64;
+    // The sizes up to kKeptSide drawn so far, and the larger ones drawn
+    // since the event loop last ran.
     static std::map<int, QPixmap>& Drawn() {
         static std::map<int, QPixmap> drawn;
         return drawn;
     }
-
-private:
+    static std::map<int, QPixmap>& Large() {
+        static std::map<int, QPixmap> large;
+        return large;
+    }
     static void DrawWindowIcon(QPainter& p) { DrawFlag(p, QRectF(1, 1, 30, 30)); }
 };
 
 }  // namespace
 
-int WindowIconSizesDrawn() { return static_cast<int>(WindowIconEngine::Drawn().size()); }
+int WindowIconDrawings() { return WindowIconEngine::drawings_; }
 
 QIcon WindowIcon() {
     static const QIcon icon(new WindowIconEngine);

@@ -18,7 +18,7 @@ QPixmap BonusIcon(qreal dpr);      // 32 x 32: white first-aid case with a red c
 QPixmap BellIcon(qreal dpr);       // 32 x 32: yellow bell with rays ("&Neu")
 QIcon WindowIcon();                // blue flag on a dark red pole, 16 to 256 pixels,
                                    // each size drawn when first asked for
-int WindowIconSizesDrawn();        // how many sizes of it have been drawn (for tests)
+int WindowIconDrawings();          // how often a size of it has been drawn (for tests)
 QPixmap InfoMineIcon(qreal dpr);   // 32 x 32: grey spiked mine
 QPixmap InfoFlagIcon(qreal dpr);   // 32 x 32: blue flag on a pole
 QPixmap BookIcon(qreal dpr);       // 32 x 32: book with a question mark ("Beschreibung")
