@@ -113,22 +113,26 @@ std::vector<Uint8> LoadCue(const SdlApi& sdl, const std::string& path) {
 SdlSound::SdlSound(std::chrono::milliseconds linger, std::string library)
     : linger_(linger), library_(std::move(library)) {}
 
-SdlSound::~SdlSound() {
-    CloseDevice();
-    if (audioReady_) sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+SdlSound::~SdlSound() { CloseDevice(); }
 
 bool SdlSound::EnsureAudio() {
-    if (triedInit_) return audioReady_;
-    triedInit_ = true;
-    sdl_ = LoadSdl(library_);
-    if (!sdl_) return false;
-    sdl_->SDL_LogSetOutputFunction(QuietLog, nullptr);
-    sdl_->SDL_SetMainReady();
-    // The game ends through its own windows; SDL must not swallow SIGINT
-    // and SIGTERM.
-    sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    audioReady_ = sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!triedInit_) {
+        triedInit_ = true;
+        sdl_ = LoadSdl(library_);
+        if (!sdl_) return false;
+        sdl_->SDL_LogSetOutputFunction(QuietLog, nullptr);
+        sdl_->SDL_SetMainReady();
+        // The game ends through its own windows; SDL must not swallow
+        // SIGINT and SIGTERM.
+        sdl_->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        usable_ = true;
+    }
+    if (!usable_) return false;
+    if (!audioReady_) {
+        audioReady_ = sdl_->SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // Without an audio driver the cues stay silent for the whole run.
+        if (!audioReady_) usable_ = false;
+    }
     return audioReady_;
 }
 
@@ -140,8 +144,14 @@ bool SdlSound::OpenDevice() {
     wanted.channels = kChannels;
     wanted.samples = kBufferFrames;
     device_ = sdl_->SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ != 0) sdl_->SDL_PauseAudioDevice(device_, 0);
-    return device_ != 0;
+    if (device_ == 0) {
+        // Without a sound device the cues stay silent for the whole run.
+        usable_ = false;
+        CloseDevice();
+        return false;
+    }
+    sdl_->SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 void SdlSound::CloseDevice() {
@@ -152,6 +162,12 @@ void SdlSound::CloseDevice() {
         sdl_->SDL_ClearQueuedAudio(device_);
         sdl_->SDL_CloseAudioDevice(device_);
         device_ = 0;
+    }
+    // The audio driver may run threads of its own (some watch for new
+    // devices): it is started again with the next cue.
+    if (audioReady_) {
+        sdl_->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioReady_ = false;
     }
 }
 

@@ -3,9 +3,10 @@
 // the SDL2 library, or with a missing or broken file, a cue stays silent.
 //
 // SDL2 is loaded when the first cue is played, not when the game starts,
-// and the sound device is open only while there is something to play: it
-// is closed once the last cue has played out and no other has followed for
-// a moment, so that no audio thread runs while the game is silent.
+// and its audio runs only while there is something to play: the device is
+// closed and the audio stopped once the last cue has played out and no
+// other has followed for a moment, so that no audio thread runs while the
+// game is silent.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<SdlApi> sdl_;
     std::unique_ptr<QTimer> closer_;
     bool triedInit_ = false;
-    bool audioReady_ = false;
+    bool usable_ = false;     // SDL2 loaded, and no failed driver or device yet
+    bool audioReady_ = false; // SDL's audio started
     std::uint32_t device_ = 0;
 };

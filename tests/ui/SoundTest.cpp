@@ -35,15 +35,16 @@ qint64 WavMilliseconds(const std::string& path) {
     return -1;
 }
 
-// SDL's audio threads in this process (each names itself "SDLAudio..."
-// when it starts); 0 where the system does not tell.
-int SdlAudioThreads() {
+// SDL's threads in this process (each names itself "SDL..." when it
+// starts: the device's "SDLAudioP2", a driver's "SDLHotplugALSA"); 0 where
+// the system does not tell.
+int SdlThreads() {
     int threads = 0;
 #ifdef __linux__
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudio")) ++threads;
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDL")) ++threads;
     }
 #endif
     return threads;
@@ -59,6 +60,7 @@ private slots:
     void deviceClosesOncePlayedOut();
     void waitedCueReturnsAtItsEndWithTheDeviceClosed();
     void missingSoundLibraryStaysSilent();
+    void noAudioDriverStaysSilent();
 };
 
 void SoundTest::playsOurCuesToTheirEnd() {
@@ -91,7 +93,7 @@ void SoundTest::deviceClosesOncePlayedOut() {
     const std::string folder = TRABOLIN_SOUND_FOLDER;
     SdlSound sound(50ms);
     QVERIFY(!sound.HasDevice());  // nothing opened before the first cue
-    QCOMPARE(SdlAudioThreads(), 0);
+    QCOMPARE(SdlThreads(), 0);
     for (int round = 0; round < 2; ++round) {
         // A cue opens the device and plays on while the game goes on...
         sound.Play(folder + "treffer.wav", false);
@@ -99,12 +101,12 @@ void SoundTest::deviceClosesOncePlayedOut() {
         QVERIFY(sound.QueuedBytes() > 0);
 #ifdef __linux__
         // (The thread names itself once it runs.)
-        QTRY_VERIFY_WITH_TIMEOUT(SdlAudioThreads() > 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(SdlThreads() > 0, 1000);
 #endif
         // ... and once it has played out, the device and its thread go.
         QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 5000);
         QCOMPARE(sound.QueuedBytes(), 0u);
-        QCOMPARE(SdlAudioThreads(), 0);
+        QCOMPARE(SdlThreads(), 0);
     }
 }
 
@@ -119,7 +121,7 @@ void SoundTest::waitedCueReturnsAtItsEndWithTheDeviceClosed() {
     // Not before the sound has ended; then nothing is left open.
     QVERIFY2(clock.elapsed() >= lasts, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!sound.HasDevice());
-    QCOMPARE(SdlAudioThreads(), 0);
+    QCOMPARE(SdlThreads(), 0);
 }
 
 void SoundTest::missingSoundLibraryStaysSilent() {
@@ -128,6 +130,23 @@ void SoundTest::missingSoundLibraryStaysSilent() {
     sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
     QVERIFY(!sound.HasDevice());
     QCOMPARE(sound.QueuedBytes(), 0u);
+}
+
+void SoundTest::noAudioDriverStaysSilent() {
+    const bool hadDriver = qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "trabolin-no-such-driver");
+    {
+        SdlSound sound;
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav", true);
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+        QVERIFY(!sound.HasDevice());
+        QCOMPARE(SdlThreads(), 0);
+    }
+    if (hadDriver)
+        qputenv("SDL_AUDIODRIVER", driver);
+    else
+        qunsetenv("SDL_AUDIODRIVER");
 }
 
 QTEST_GUILESS_MAIN(SoundTest)
