@@ -549,10 +549,12 @@ void EditorTest::completionPopupGoesWithTheDialog() {
             // Once the folder is listed, typing shows the two names.
             nameEdit->clear();
             QTest::keyClicks(nameEdit, QStringLiteral("fe"));
-            QTest::qWaitFor([&] { return completer->completionCount() == 2; }, 5000);
+            const bool listed =
+                QTest::qWaitFor([&] { return completer->completionCount() == 2; }, 5000);
             nameEdit->clear();
             QTest::keyClicks(nameEdit, QStringLiteral("fe"));
-            shown = QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
+            shown = listed &&
+                    QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
             static_cast<QDialog*>(modal)->reject();
         });
         w.Press("BitBtn3");
