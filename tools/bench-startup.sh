@@ -14,7 +14,8 @@
 # answered, so that the greeting's cue has played) and counts the wake-ups
 # of all its threads (/proc/PID/task/*/schedstat) and their CPU time.
 # --also adds another program to the rounds (for instance an older build
-# of the game, to compare before and after in one run).
+# of the game, to compare before and after in one run); a NAME ending in
+# -1000-files starts it from the folder of 1,000 files.
 set -euo pipefail
 
 # ---- The idle measurement, run by first_window as its hook -------------
@@ -79,7 +80,9 @@ for i in $(seq -w 1 1000); do : >"$work/many/Feld$i.dat"; done
 names=(bare game game-1000-files "${extra_names[@]}")
 programs=("$build/bare_window" "$build/Trabolin" "$build/Trabolin" "${extra_programs[@]}")
 folders=("$work/empty" "$work/empty" "$work/many")
-for _ in "${extra_names[@]}"; do folders+=("$work/empty"); done
+for name in "${extra_names[@]}"; do
+  case "$name" in *-1000-files) folders+=("$work/many") ;; *) folders+=("$work/empty") ;; esac
+done
 
 # One start of program $1 from folder $2 with a fresh HOME; extra arguments
 # go to first_window.
@@ -106,7 +109,7 @@ echo
 
 echo "==> Idle for 10 s (the game after its greeting's cue)"
 for i in "${!names[@]}"; do
-  [ "${names[$i]}" = game-1000-files ] && continue
+  case "${names[$i]}" in *-1000-files) continue ;; esac
   kind=game
   [ "${names[$i]}" = bare ] && kind=bare
   line=$(run "${programs[$i]}" "${folders[$i]}" --settle 0.5 --hook "$root/tools/bench-startup.sh --idle-hook $kind" | grep idle_)
