@@ -1,11 +1,15 @@
 #include "Artwork/Artwork.h"
 
+#include <QCoreApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTimer>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -321,15 +325,65 @@ QPixmap CheckIcon(qreal dpr) { return Cached(Id::Check, dpr, 16, 16, DrawCheck);
 
 QPixmap CrossIcon(qreal dpr) { return Cached(Id::Cross, dpr, 16, 16, DrawCross); }
 
-QIcon WindowIcon() {
-    static const QIcon icon = [] {
-        QIcon result;
-        for (int size : {16, 32, 48, 64, 128, 256})
-            result.addPixmap(Render(size, 32, 1.0, [](QPainter& p) {
-                DrawFlag(p, QRectF(1, 1, 30, 30));
-            }));
+namespace {
+
+// The window icon at the sizes a desktop may want, each drawn only when it
+// is asked for: most desktops ask for one or two.
+class WindowIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) return {};
+        auto& kept = side <= kKeptSide ? Drawn() : Large();
+        auto found = kept.find(side);
+        if (found == kept.end()) {
+            ++drawings_;
+            found = kept.emplace(side, Render(side, 32, 1.0, DrawWindowIcon)).first;
+            // The large sizes are asked for seldom (on X11 by each new
+            // window, which sends all sizes to the window manager): they
+            // are kept only until the event loop runs again.
+            if (&kept == &Large() && QCoreApplication::instance() != nullptr)
+                QTimer::singleShot(0, QCoreApplication::instance(), [] { Large().clear(); });
+        }
+        const QPixmap result = found->second;
+        if (QCoreApplication::instance() == nullptr) Large().clear();
         return result;
-    }();
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : {16, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new WindowIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TrabolinWindowIcon"); }
+
+    // How many times a size has been drawn; shared by every copy of the icon.
+    static inline int drawings_ = 0;
+
+private:
+    static constexpr int kKeptSide = 64;
+    // The sizes up to kKeptSide drawn so far, and the larger ones drawn
+    // since the event loop last ran.
+    static std::map<int, QPixmap>& Drawn() {
+        static std::map<int, QPixmap> drawn;
+        return drawn;
+    }
+    static std::map<int, QPixmap>& Large() {
+        static std::map<int, QPixmap> large;
+        return large;
+    }
+    static void DrawWindowIcon(QPainter& p) { DrawFlag(p, QRectF(1, 1, 30, 30)); }
+};
+
+}  // namespace
+
+int WindowIconDrawings() { return WindowIconEngine::drawings_; }
+
+QIcon WindowIcon() {
+    static const QIcon icon(new WindowIconEngine);
     return icon;
 }
 

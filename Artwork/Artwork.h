@@ -16,7 +16,9 @@ QPixmap BoardPicture(Picture picture, qreal devicePixelRatio);
 
 QPixmap BonusIcon(qreal dpr);      // 32 x 32: white first-aid case with a red cross
 QPixmap BellIcon(qreal dpr);       // 32 x 32: yellow bell with rays ("&Neu")
-QIcon WindowIcon();                // blue flag on a dark red pole, 16 to 256 pixels
+QIcon WindowIcon();                // blue flag on a dark red pole, 16 to 256 pixels,
+                                   // each size drawn when first asked for
+int WindowIconDrawings();          // how often a size of it has been drawn (for tests)
 QPixmap InfoMineIcon(qreal dpr);   // 32 x 32: grey spiked mine
 QPixmap InfoFlagIcon(qreal dpr);   // 32 x 32: blue flag on a pole
 QPixmap BookIcon(qreal dpr);       // 32 x 32: book with a question mark ("Beschreibung")

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "BenutzerFrm/EditorFileDialog.h"
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
@@ -69,17 +70,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
     auto* button = Named(new QPushButton(text, parent), name);
     button->setGeometry(place);
     return button;
-}
-
-QFileDialog* FileDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-    auto* dialog = Named(new QFileDialog(parent), name);
-    // Our own dialog rather than the desktop's, so that it looks alike
-    // everywhere and tests can answer it.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setAcceptMode(mode);
-    dialog->setNameFilter(QStringLiteral("*.dat"));
-    dialog->setDefaultSuffix(QStringLiteral("dat"));
-    return dialog;
 }
 
 }  // namespace
@@ -174,13 +164,26 @@ void TBenutzerF::BuildLayout() {
     setTabOrder(BitBtn3, BitBtn5);
     setTabOrder(BitBtn5, BitBtn4);
     Edit1->setFocus();
+}
 
-    OpenDialog1 = FileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
-    OpenDialog1->setWindowTitle(QStringLiteral("Datei Laden"));
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    SaveDialog1 = FileDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+// The file dialogs are built when the player first asks for one.
+QFileDialog* TBenutzerF::OpenDialog() {
+    if (OpenDialog1 == nullptr) {
+        OpenDialog1 = MakeEditorFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+        OpenDialog1->setWindowTitle(QStringLiteral("Datei Laden"));
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setDirectory(openFolder_);
+    }
+    return OpenDialog1;
+}
+
+QFileDialog* TBenutzerF::SaveDialog() {
+    if (SaveDialog1 == nullptr) {
+        SaveDialog1 = MakeEditorFileDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return SaveDialog1;
 }
 
 // ---- Painting ------------------------------------------------------------
@@ -210,7 +213,8 @@ void TBenutzerF::PaintEditorField() {
 void TBenutzerF::FormCreate() {
     InitEditorField(field_, game_.funky);
     ResetEditorField(false);
-    OpenDialog1->setDirectory(QString::fromStdString(game_.funky.SaveFolder));
+    // The open dialog starts in the save folder once it is built.
+    openFolder_ = QString::fromStdString(game_.funky.SaveFolder);
 }
 
 void TBenutzerF::showEvent(QShowEvent* event) {
@@ -258,7 +262,7 @@ void TBenutzerF::BitBtn1Click() {
 }
 
 void TBenutzerF::BitBtn2Click() {
-    SaveDialog1->setWindowTitle(QStringLiteral("Datei Speichern"));
+    SaveDialog()->setWindowTitle(QStringLiteral("Datei Speichern"));
     if (SaveDialog1->exec() != QDialog::Accepted) return;
     const QString name = SaveDialog1->selectedFiles().value(0);
     if (name.isEmpty()) return;
@@ -266,7 +270,7 @@ void TBenutzerF::BitBtn2Click() {
 }
 
 void TBenutzerF::BitBtn3Click() {
-    if (OpenDialog1->exec() != QDialog::Accepted) return;
+    if (OpenDialog()->exec() != QDialog::Accepted) return;
     const QString name = OpenDialog1->selectedFiles().value(0);
     if (name.isEmpty()) return;
     // A file that cannot be read leaves here, through the error box, with

@@ -49,6 +49,8 @@ protected:
 
 private:
     void BuildLayout();
+    QFileDialog* OpenDialog();
+    QFileDialog* SaveDialog();
     template <typename Handler>
     void Run(Handler&& handler);
 
@@ -56,6 +58,7 @@ private:
     GameContext& game_;
     QtWindowGeometry geometry_;
     bool placed_ = false;
+    QString openFolder_;
 
     QFrame* Panel2 = nullptr;
     QLabel* Panel1 = nullptr;
@@ -73,6 +76,7 @@ private:
     QPushButton* BitBtn4 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     EditorPaintBox* Image1 = nullptr;
+    // Built on first use.
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
 };

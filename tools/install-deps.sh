@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libsdl2-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libsdl2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
   dpkg-dev file desktop-file-utils appstream   # the Debian package and its checks

@@ -220,6 +220,33 @@ private slots:
             QVERIFY(ShareOf(image, Red) >= 0.05);
         }
     }
+
+    void windowIconDrawsASizeWhenAsked() {
+        const QIcon icon = Artwork::WindowIcon();
+        const int before = Artwork::WindowIconDrawings();
+        // Listing the sizes draws none of them.
+        QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
+        QCOMPARE(Artwork::WindowIconDrawings(), before);
+        // A small size asked for is drawn then, once, and is the flag.
+        const QPixmap small = icon.pixmap(QSize(40, 40), 1.0);
+        QCOMPARE(Artwork::WindowIconDrawings(), before + 1);
+        QCOMPARE(small.size(), QSize(40, 40));
+        QVERIFY(ShareOf(Pixels(small), Blue) >= 0.25);
+        QCOMPARE(icon.pixmap(QSize(40, 40), 1.0).cacheKey(), small.cacheKey());
+        QCOMPARE(Artwork::WindowIcon().pixmap(QSize(40, 40), 1.0).cacheKey(), small.cacheKey());
+        QCOMPARE(Artwork::WindowIconDrawings(), before + 1);
+        // A large one is shared by the windows created together (until the
+        // event loop runs), and drawn afresh when asked for later.
+        const QPixmap large = icon.pixmap(QSize(200, 200), 1.0);
+        QCOMPARE(large.size(), QSize(200, 200));
+        QVERIFY(ShareOf(Pixels(large), Blue) >= 0.25);
+        QCOMPARE(icon.pixmap(QSize(200, 200), 1.0).cacheKey(), large.cacheKey());
+        QCOMPARE(Artwork::WindowIconDrawings(), before + 2);
+        QCoreApplication::processEvents();
+        const QPixmap later = icon.pixmap(QSize(200, 200), 1.0);
+        QCOMPARE(Artwork::WindowIconDrawings(), before + 3);
+        QCOMPARE(Pixels(later), Pixels(large));
+    }
 };
 
 QTEST_MAIN(ArtworkTest)

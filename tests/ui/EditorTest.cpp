@@ -1,7 +1,9 @@
 // The field editor on the offscreen platform (a 1024 x 768 screen), driven
 // through its real widgets: the edits, the buttons, the paint box and the
 // file dialogs.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -118,6 +120,8 @@ private slots:
     void tabGoesThroughTheTopRow();
     void saveAndLoadRoundTrip();
     void cancelledDialogsDoNothing();
+    void fileDialogsWaitForTheirFirstUse();
+    void completionPopupGoesWithTheDialog();
     void failedLoadIsShownAndChangesNothing();
     void ascendingGameFileHidesTheEditor();
     void applyAfterALostGame();
@@ -164,6 +168,18 @@ void EditorTest::firstShowingShowsTheInitialField() {
     QCOMPARE(box->horizontalScrollBar()->singleStep(), 16);
     QCOMPARE(box->verticalScrollBar()->singleStep(), 16);
 
+    // The file dialogs are built when first asked for: each once, cancelled.
+    QVERIFY(w.Part<QFileDialog>("OpenDialog1") == nullptr);
+    QVERIFY(w.Part<QFileDialog>("SaveDialog1") == nullptr);
+    bool asked = false;
+    AnswerFileDialog("OpenDialog1", QStringLiteral("Datei Laden"), {}, {}, &asked);
+    w.Press("BitBtn3");
+    QVERIFY(asked);
+    asked = false;
+    AnswerFileDialog("SaveDialog1", QStringLiteral("Datei Speichern"), {}, {}, &asked);
+    w.Press("BitBtn2");
+    QVERIFY(asked);
+
     auto* open = w.Part<QFileDialog>("OpenDialog1");
     auto* save = w.Part<QFileDialog>("SaveDialog1");
     QVERIFY(open && save);
@@ -185,10 +201,17 @@ void EditorTest::openDialogStartsInTheSaveFolder() {
     QTemporaryDir saves;
     w.funky.SaveFolder = saves.path().toStdString() + "/";
     TBenutzerF editor(w.editor, w.mainF->Game());
-    auto* open = Find<QFileDialog>(&editor, "OpenDialog1");
-    QVERIFY(open != nullptr);
-    QCOMPARE(QDir(open->directory()).canonicalPath(), QDir(saves.path()).canonicalPath());
-    QVERIFY(QDir(open->directory()).canonicalPath() != QDir(w.dataFolder.path()).canonicalPath());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString folder;
+    AnswerNextModal([&folder](QWidget* modal) {
+        if (auto* open = qobject_cast<QFileDialog*>(modal)) folder = open->directory().path();
+        modal->close();
+    });
+    QTest::mouseClick(Find<QWidget>(&editor, "BitBtn3"), Qt::LeftButton);
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(QDir(folder).canonicalPath(), QDir(saves.path()).canonicalPath());
+    QVERIFY(QDir(folder).canonicalPath() != QDir(w.dataFolder.path()).canonicalPath());
 }
 
 void EditorTest::showingsKeepTheirPlaceAndTheField() {
@@ -485,6 +508,87 @@ void EditorTest::cancelledDialogsDoNothing() {
     QVERIFY(w.platform.messages.empty());
     QVERIFY(w.platform.errors.empty());
     QVERIFY(w.benutzerF->isVisible());
+}
+
+void EditorTest::fileDialogsWaitForTheirFirstUse() {
+    GameWindows w;
+    w.StartUp();
+    // The editor's field is built at start-up; its file dialogs are not,
+    // nor any other file dialog.
+    QCOMPARE(w.editor.EditorColumns, 30);
+    QCOMPARE(w.editor.EditorRows, 20);
+    QCOMPARE(MinedSquares(w.editor.EditorGrid), 25);
+    for (QWidget* widget : QApplication::allWidgets())
+        QVERIFY2(qobject_cast<QFileDialog*>(widget) == nullptr, qPrintable(widget->objectName()));
+
+    // Showing the editor builds none either; "Laden" builds the open
+    // dialog only, starting in the save folder (here the data folder, as
+    // in the portable folder), and a second "Laden" uses
+    // the same one.
+    Find<QAction>(w.mainF.get(), "Benutzerdeffiniert1")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(w.benutzerF.get()));
+    QVERIFY(Find<QFileDialog>(w.benutzerF.get(), "OpenDialog1") == nullptr);
+    QFileDialog* first = nullptr;
+    for (int use = 0; use < 2; ++use) {
+        QFileDialog* seen = nullptr;
+        AnswerNextModal([&seen](QWidget* modal) {
+            seen = qobject_cast<QFileDialog*>(modal);
+            if (seen != nullptr) seen->reject(); else modal->close();
+        });
+        QTest::mouseClick(Find<QWidget>(w.benutzerF.get(), "BitBtn3"), Qt::LeftButton);
+        QVERIFY(seen != nullptr);
+        QCOMPARE(seen->objectName(), QStringLiteral("OpenDialog1"));
+        QCOMPARE(QDir(seen->directory()).canonicalPath(), QDir(w.dataFolder.path()).canonicalPath());
+        if (first == nullptr) first = seen;
+        QCOMPARE(seen, first);
+        QVERIFY(Find<QFileDialog>(w.benutzerF.get(), "SaveDialog1") == nullptr);
+    }
+}
+
+void EditorTest::completionPopupGoesWithTheDialog() {
+    Editing w;
+    for (const char* name : {"feld1.dat", "feld2.dat"}) {
+        QFile file(w.DataPath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // Types the start of a name into the open dialog until its completion
+    // popup shows, then cancels the dialog.
+    QCompleter* completer = nullptr;
+    bool shown = false;
+    auto typeAndCancel = [&] {
+        shown = false;
+        AnswerNextModal([&](QWidget* modal) {
+            auto* nameEdit = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nameEdit == nullptr || nameEdit->completer() == nullptr) {
+                modal->close();
+                return;
+            }
+            completer = nameEdit->completer();
+            // Once the folder is listed, typing shows the two names.
+            nameEdit->clear();
+            QTest::keyClicks(nameEdit, QStringLiteral("fe"));
+            const bool listed =
+                QTest::qWaitFor([&] { return completer->completionCount() == 2; }, 5000);
+            nameEdit->clear();
+            QTest::keyClicks(nameEdit, QStringLiteral("fe"));
+            shown = listed &&
+                    QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        w.Press("BitBtn3");
+    };
+    typeAndCancel();
+    QVERIFY(completer != nullptr);
+    QVERIFY(shown);
+    QVERIFY(!completer->popup()->isVisible());
+    // A completion that comes after the dialog has gone (as when the
+    // folder's listing arrives late) shows no popup.
+    completer->complete();
+    QVERIFY(!completer->popup()->isVisible());
+    // The next time the dialog is open, names complete as before.
+    typeAndCancel();
+    QVERIFY(shown);
+    QVERIFY(!completer->popup()->isVisible());
 }
 
 void EditorTest::failedLoadIsShownAndChangesNothing() {

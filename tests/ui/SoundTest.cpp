@@ -1,34 +1,54 @@
 // The cues through SDL's audio, on its dummy driver (which plays in real
 // time without a sound card).
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 
 #include "Platform/Qt/SdlSound.h"
 
 namespace {
 
-// How long a PCM wave file plays, from its header: the bytes of its "data"
-// chunk over the bytes per second of its "fmt " chunk.
-qint64 CueMilliseconds(const std::string& path) {
+using namespace std::chrono_literals;
+
+// How long a WAV file plays, from its header (the byte rate of "fmt " and
+// the size of "data"), in milliseconds; -1 if it has no such chunks.
+qint64 WavMilliseconds(const std::string& path) {
     QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray bytes = file.readAll();
-    const auto number = [&](qsizetype at) {
-        return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData() + at));
+    auto number = [&](qsizetype at, int size) {
+        quint32 value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | quint8(bytes.at(at + i));
+        return value;
     };
-    quint32 bytesPerSecond = 0, dataBytes = 0;
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+    quint32 byteRate = 0;
+    for (qsizetype at = 12; at + 8 <= bytes.size(); at += 8 + number(at + 4, 4)) {
         const QByteArray id = bytes.mid(at, 4);
-        const quint32 size = number(at + 4);
-        if (id == "fmt " && at + 16 <= bytes.size()) bytesPerSecond = number(at + 8 + 8);
-        if (id == "data") dataBytes = size;
-        at += 8 + qsizetype(size) + (size & 1);
+        if (id == "fmt ") byteRate = number(at + 8 + 8, 4);
+        if (id == "data" && byteRate > 0) return qint64(number(at + 4, 4)) * 1000 / byteRate;
     }
-    return bytesPerSecond == 0 ? 0 : qint64(dataBytes) * 1000 / bytesPerSecond;
+    return -1;
+}
+
+// SDL's threads in this process (each names itself "SDL..." when it
+// starts: the device's "SDLAudioP2", a driver's "SDLHotplugALSA"); 0 where
+// the system does not tell.
+int SdlThreads() {
+    int threads = 0;
+#ifdef __linux__
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDL")) ++threads;
+    }
+#endif
+    return threads;
 }
 
 }  // namespace
@@ -38,6 +58,10 @@ class SoundTest : public QObject {
 private slots:
     void playsOurCuesToTheirEnd();
     void missingOrBrokenFilesStaySilent();
+    void deviceClosesOncePlayedOut();
+    void waitedCueReturnsAtItsEndWithTheDeviceClosed();
+    void missingSoundLibraryStaysSilent();
+    void noAudioDriverStaysSilent();
 };
 
 void SoundTest::playsOurCuesToTheirEnd() {
@@ -58,7 +82,7 @@ void SoundTest::missingOrBrokenFilesStaySilent() {
     const std::string broken = dir.filePath(QStringLiteral("kaputt.wav")).toStdString();
     std::ofstream(broken) << "RIFF, but not a wave file";
     const std::string good = std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav";
-    const qint64 lasts = CueMilliseconds(good);
+    const qint64 lasts = WavMilliseconds(good);
     QVERIFY(lasts >= 500);
     SdlSound sound;
 
@@ -78,6 +102,66 @@ void SoundTest::missingOrBrokenFilesStaySilent() {
     heard.restart();
     sound.Play(good, true);
     QVERIFY2(heard.elapsed() >= lasts * 9 / 10, qPrintable(QString::number(heard.elapsed())));
+}
+
+void SoundTest::deviceClosesOncePlayedOut() {
+    const std::string folder = TRABOLIN_SOUND_FOLDER;
+    SdlSound sound(50ms);
+    QVERIFY(!sound.HasDevice());  // nothing opened before the first cue
+    QCOMPARE(SdlThreads(), 0);
+    for (int round = 0; round < 2; ++round) {
+        // A cue opens the device and plays on while the game goes on...
+        sound.Play(folder + "treffer.wav", false);
+        QVERIFY(sound.HasDevice());
+        QVERIFY(sound.QueuedBytes() > 0);
+#ifdef __linux__
+        // (The thread names itself once it runs.)
+        QTRY_VERIFY_WITH_TIMEOUT(SdlThreads() > 0, 1000);
+#endif
+        // ... and once it has played out, the device and its thread go.
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 5000);
+        QCOMPARE(sound.QueuedBytes(), 0u);
+        QCOMPARE(SdlThreads(), 0);
+    }
+}
+
+void SoundTest::waitedCueReturnsAtItsEndWithTheDeviceClosed() {
+    const std::string cue = std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav";
+    const qint64 lasts = WavMilliseconds(cue);
+    QVERIFY(lasts > 50);
+    SdlSound sound(0ms);
+    QElapsedTimer clock;
+    clock.start();
+    sound.Play(cue, true);
+    // Not before the sound has ended; then nothing is left open.
+    QVERIFY2(clock.elapsed() >= lasts, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!sound.HasDevice());
+    QCOMPARE(SdlThreads(), 0);
+}
+
+void SoundTest::missingSoundLibraryStaysSilent() {
+    SdlSound sound(SdlSound::kLinger, "libTrabolinNoSuchSoundLibrary.so");
+    sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav", true);
+    sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+    QVERIFY(!sound.HasDevice());
+    QCOMPARE(sound.QueuedBytes(), 0u);
+}
+
+void SoundTest::noAudioDriverStaysSilent() {
+    const bool hadDriver = qEnvironmentVariableIsSet("SDL_AUDIODRIVER");
+    const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "trabolin-no-such-driver");
+    {
+        SdlSound sound;
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav", true);
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+        QVERIFY(!sound.HasDevice());
+        QCOMPARE(SdlThreads(), 0);
+    }
+    if (hadDriver)
+        qputenv("SDL_AUDIODRIVER", driver);
+    else
+        qunsetenv("SDL_AUDIODRIVER");
 }
 
 QTEST_GUILESS_MAIN(SoundTest)
