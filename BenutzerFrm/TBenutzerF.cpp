@@ -18,6 +18,7 @@
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Artwork/Artwork.h"
 #include "Widgets/Guard.h"
+#include "Widgets/Labels.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
@@ -35,12 +36,6 @@ QFont EditFont() {
     return font;
 }
 
-template <typename W>
-W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QFrame* Bar(QWidget* parent, const char* name, int height) {
     auto* bar = Named(new QFrame(parent), name);
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -52,8 +47,7 @@ QFrame* Bar(QWidget* parent, const char* name, int height) {
 // layout was made for, it moves left so as to end before `limit`, the edit
 // beside it.
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y, int limit) {
-    auto* label = Named(new QLabel(text, parent), name);
-    label->adjustSize();
+    auto* label = TextLabel(parent, name, text, x, y);
     label->move(std::min(x, limit - 2 - label->width()), y);
     return label;
 }
@@ -75,7 +69,11 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
 }  // namespace
 
 TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
-    : QDialog(parent), field_(field), game_(game), geometry_(*this) {
+    : QDialog(parent),
+      GuardedHandlers(game.funky.platform.messages),
+      field_(field),
+      game_(game),
+      geometry_(*this) {
     setObjectName(QStringLiteral("BenutzerF"));
     setWindowTitle(QStringLiteral("Benutzerdeffiniert"));
     setModal(false);
@@ -84,11 +82,6 @@ TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
     BuildLayout();
     geometry_.SetSize(kOuterWidth, kOuterHeight);
     Run([this] { FormCreate(); });
-}
-
-template <typename Handler>
-void TBenutzerF::Run(Handler&& handler) {
-    Guarded(game_.funky.platform.messages, std::forward<Handler>(handler));
 }
 
 void TBenutzerF::BuildLayout() {

@@ -7,6 +7,7 @@
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/GameContext.h"
 #include "Platform/Qt/QtWindowGeometry.h"
+#include "Widgets/Guard.h"
 
 class EditorPaintBox;
 class QFileDialog;
@@ -16,7 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
-class TBenutzerF : public QDialog {
+class TBenutzerF : public QDialog, private GuardedHandlers {
     Q_OBJECT
 public:
     // Created hidden, after the main window: game is the main window's.
@@ -51,8 +52,6 @@ private:
     void BuildLayout();
     QFileDialog* OpenDialog();
     QFileDialog* SaveDialog();
-    template <typename Handler>
-    void Run(Handler&& handler);
 
     EditorField& field_;
     GameContext& game_;

@@ -14,6 +14,7 @@
 #include "Funky/Funky.h"
 #include "Artwork/Artwork.h"
 #include "Widgets/Guard.h"
+#include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
@@ -30,14 +31,6 @@ const QColor kAqua(0, 255, 255);
 // usual 4 for "Beschreibung".
 constexpr int kOkSpacing = 10;
 constexpr int kDescriptionSpacing = 4;
-
-QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->adjustSize();
-    label->move(x, y);
-    return label;
-}
 
 QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, int x, int y) {
     auto* label = new QLabel(parent);
@@ -68,7 +61,8 @@ QString MemoText() {
 
 }  // namespace
 
-TInfoF::TInfoF(Funky& funky, QWidget* parent) : QDialog(parent), funky_(funky) {
+TInfoF::TInfoF(Funky& funky, QWidget* parent)
+    : QDialog(parent), GuardedHandlers(funky.platform.messages), funky_(funky) {
     setObjectName(QStringLiteral("InfoF"));
     // A title bar with its caption only: no system menu, no close,
     // minimise or maximise button. The one way out is "OK".
@@ -78,11 +72,6 @@ TInfoF::TInfoF(Funky& funky, QWidget* parent) : QDialog(parent), funky_(funky) {
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     setFixedSize(kClientWidth, kClientHeight);
     BuildLayout();
-}
-
-template <typename Handler>
-void TInfoF::Run(Handler&& handler) {
-    Guarded(funky_.platform.messages, std::forward<Handler>(handler));
 }
 
 void TInfoF::BuildLayout() {

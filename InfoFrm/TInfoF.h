@@ -5,12 +5,14 @@
 // only hidden and shown again, so the hidden greeting stays hidden.
 #include <QDialog>
 
+#include "Widgets/Guard.h"
+
 struct Funky;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TInfoF : public QDialog {
+class TInfoF : public QDialog, private GuardedHandlers {
     Q_OBJECT
 public:
     TInfoF(Funky& funky, QWidget* parent = nullptr);
@@ -29,8 +31,6 @@ protected:
 private:
     void BuildLayout();
     void PlaceOnScreen();
-    template <typename Handler>
-    void Run(Handler&& handler);
 
     Funky& funky_;
     bool placed_ = false;

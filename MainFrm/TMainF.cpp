@@ -20,6 +20,7 @@
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/Guard.h"
+#include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
@@ -43,19 +44,13 @@ QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     return label;
 }
 
-QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(SansFont(11, false));
-    label->adjustSize();
-    label->move(x, y);
-    return label;
-}
-
 }  // namespace
 
 TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
-    : QMainWindow(parent), game_{state, funky, *this}, geometry_(*this, menuBar()) {
+    : QMainWindow(parent),
+      GuardedHandlers(funky.platform.messages),
+      game_{state, funky, *this},
+      geometry_(*this, menuBar()) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Trabolin"));
     setWindowIcon(Artwork::WindowIcon());
@@ -75,11 +70,6 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
 }
 
 TMainF::~TMainF() = default;
-
-template <typename Handler>
-void TMainF::Run(Handler&& handler) {
-    Guarded(game_.funky.platform.messages, std::forward<Handler>(handler));
-}
 
 void TMainF::BuildMenu() {
     QMenuBar* bar = menuBar();
@@ -129,10 +119,10 @@ void TMainF::BuildLayout() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(kTopBarHeight);
     Panel1->setFont(SansFont(19, true));
-    Label1 = Caption(Panel1, "Label1", QStringLiteral("Finden"), 22, 4);
+    Label1 = TextLabel(Panel1, "Label1", QStringLiteral("Finden"), 22, 4, SansFont(11));
     Panel3 = Counter(Panel1, "Panel3", QColor(255, 0, 0), 19);
     Panel3->setGeometry(4, 17, 73, 22);
-    Label2 = Caption(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9);
+    Label2 = TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9, SansFont(11));
     Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
     Panel4->setGeometry(82, 23, 53, 16);
     Image2 = new QLabel(Panel1);

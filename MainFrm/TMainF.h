@@ -11,6 +11,7 @@
 #include "Code/GameContext.h"
 #include "Code/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
+#include "Widgets/Guard.h"
 
 class BoardWidget;
 class QAction;
@@ -22,7 +23,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class TMainF : public QMainWindow, public BoardHost, public StartUpHost {
+class TMainF : public QMainWindow, public BoardHost, public StartUpHost, private GuardedHandlers {
     Q_OBJECT
 public:
     TMainF(GameState& state, Funky& funky, QWidget* parent = nullptr);
@@ -99,8 +100,6 @@ protected:
 private:
     void BuildLayout();
     void BuildMenu();
-    template <typename Handler>
-    void Run(Handler&& handler);
 
     GameContext game_;
     QtWindowGeometry geometry_;

@@ -16,3 +16,18 @@ void Guarded(MessageBoxes& messages, Handler&& handler) {
         messages.ShowError("Unbekannter Fehler.");
     }
 }
+
+// What each window's handlers run under: Run(handler) shows an exception
+// that escapes the handler in the error box, and the game goes on.
+class GuardedHandlers {
+protected:
+    explicit GuardedHandlers(MessageBoxes& messages) : messages_(messages) {}
+
+    template <typename Handler>
+    void Run(Handler&& handler) {
+        Guarded(messages_, std::forward<Handler>(handler));
+    }
+
+private:
+    MessageBoxes& messages_;
+};
