@@ -1,9 +1,9 @@
 // Trabolin: the application title, the three windows, the message loop.
-#include "BenutzerFrm/Field/EditorField.h"
-#include "BenutzerFrm/TBenutzerF.h"
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include "BenutzerFrm/Field/EditorField.h"
+#include "BenutzerFrm/TBenutzerF.h"
 
 #include "Code/GameState.h"
 #include "Funky/Funky.h"

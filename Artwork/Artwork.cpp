@@ -37,7 +37,17 @@ QPixmap Render(int logicalSize, int designSize, qreal dpr, const Drawing& draw) 
 }
 
 enum class Id {
-    Flag, Mine, Spade, Bonus, Bell, InfoMine, InfoFlag, Book, SmallMine, Check, Cross,
+    Flag,
+    Mine,
+    Spade,
+    Bonus,
+    Bell,
+    InfoMine,
+    InfoFlag,
+    Book,
+    SmallMine,
+    Check,
+    Cross,
 };
 
 // The pictures are asked for on every paint; draw each one once per ratio.
@@ -194,7 +204,9 @@ void DrawBell(QPainter& p) {
     // Rays on both sides.
     p.setPen(Outline(QColor(255, 160, 0), 1.7));
     const QLineF rays[] = {
-        {6.8, 9.0, 3.4, 5.6}, {5.8, 14.2, 1.8, 13.4}, {6.4, 19.2, 2.6, 21.0},
+        {6.8, 9.0, 3.4, 5.6},
+        {5.8, 14.2, 1.8, 13.4},
+        {6.4, 19.2, 2.6, 21.0},
     };
     for (const QLineF& ray : rays) {
         p.drawLine(ray);
@@ -349,7 +361,8 @@ public:
         if (QCoreApplication::instance() == nullptr) Large().clear();
         return result;
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {

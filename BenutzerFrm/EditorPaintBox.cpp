@@ -19,9 +19,9 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QtCanvas canvas(painter);
     const QRect area = event->rect();
-    PaintEditorSquares(field_, canvas,
-                       SquaresTouching(field_, area.left(), area.top(), area.right() + 1,
-                                       area.bottom() + 1));
+    PaintEditorSquares(
+        field_, canvas,
+        SquaresTouching(field_, area.left(), area.top(), area.right() + 1, area.bottom() + 1));
 }
 
 namespace {

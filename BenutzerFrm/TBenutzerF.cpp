@@ -11,15 +11,15 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "Artwork/Artwork.h"
 #include "BenutzerFrm/EditorFileDialog.h"
-#include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/EditorPaintBox.h"
+#include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Artwork/Artwork.h"
+#include "Platform/Qt/QtCanvas.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
-#include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
 namespace {
@@ -191,10 +191,9 @@ void TBenutzerF::ResetEditorField(bool regenerate) {
 
 void TBenutzerF::PaintEditorField() {
     Panel1->setText(QString::fromStdString(SummaryText(field_)));
-    const EditorRange visible =
-        VisibleRange(field_, ScrollBox1->horizontalScrollBar()->value(),
-                     ScrollBox1->verticalScrollBar()->value(), ScrollBox1->width(),
-                     ScrollBox1->height());
+    const EditorRange visible = VisibleRange(field_, ScrollBox1->horizontalScrollBar()->value(),
+                                             ScrollBox1->verticalScrollBar()->value(),
+                                             ScrollBox1->width(), ScrollBox1->height());
     setWindowTitle(QString::fromStdString(CaptionText(visible)));
     // The paint box's paint event draws these squares from the field.
     MarkSquaresDrawn(field_, PaintRange(field_, visible));

@@ -24,8 +24,7 @@ int RankIndex(std::int32_t density, std::int32_t mineCount) {
 std::string NextLevelMessage(std::int32_t columns, std::int32_t rows, std::int32_t mineCount) {
     std::string text = " * * *  Gelöst !  * * *";
     text += kLineBreak;
-    text += "Nun müssen auf " + std::to_string(columns) + " x " + std::to_string(rows) +
-            " Felder,";
+    text += "Nun müssen auf " + std::to_string(columns) + " x " + std::to_string(rows) + " Felder,";
     text += kLineBreak;
     text += std::to_string(mineCount) + " Minen gefunden werden !";
     text += kLineBreak;

@@ -35,9 +35,8 @@ void UpdateViewport(GameContext& game) {
     if (s.ViewColumns > 0 && s.ViewRows > 0) {
         const ScreenSize screen = game.funky.platform.screen.Size();
         if (screen.width > 0 && screen.height > 0)
-            s.RevealPause =
-                PauseTable[static_cast<std::size_t>(PauseIndex(screen, cellSize, s.ViewColumns,
-                                                               s.ViewRows, s.Density))];
+            s.RevealPause = PauseTable[static_cast<std::size_t>(
+                PauseIndex(screen, cellSize, s.ViewColumns, s.ViewRows, s.Density))];
     }
     if (s.Columns > s.ViewColumns) {
         s.VisibleColumns = std::max(s.ViewColumns, 0);

@@ -22,12 +22,11 @@ void CheckFlagCounters(const NumberLineReader& in, const GameFileContents& recor
     // (the counters stay as they were), so its count may be higher.
     const bool lost = record.BonusState == Bonus::GameLost;
     const long long squares = static_cast<long long>(record.Columns) * record.Rows;
-    const bool flagsAgree = lost ? flags.value >= flagged && flags.value <= squares
-                                 : flags.value == flagged;
+    const bool flagsAgree =
+        lost ? flags.value >= flagged && flags.value <= squares : flags.value == flagged;
     if (!flagsAgree)
-        in.Refuse(flags.line, "Fahnenzahl " + std::to_string(flags.value) +
-                                  " passt nicht zu den " + std::to_string(flagged) +
-                                  " Fahnen im Feld");
+        in.Refuse(flags.line, "Fahnenzahl " + std::to_string(flags.value) + " passt nicht zu den " +
+                                  std::to_string(flagged) + " Fahnen im Feld");
     if (correct.value != onMines)
         in.Refuse(correct.line, "Zahl der Fahnen auf Minen " + std::to_string(correct.value) +
                                     " passt nicht zu den " + std::to_string(onMines) +
@@ -45,8 +44,8 @@ GameFileContents ReadGameFile(NumberLineReader& in) {
     const NumberLine& correct = more[1];
     const NumberLine& bonus = more[2];
     if (bonus.value < -1 || bonus.value > 1)
-        in.Refuse(bonus.line, "Bonusstand " + std::to_string(bonus.value) +
-                                  " ist weder -1 noch 0 noch 1");
+        in.Refuse(bonus.line,
+                  "Bonusstand " + std::to_string(bonus.value) + " ist weder -1 noch 0 noch 1");
     GameFileContents record;
     record.Columns = field.columns;
     record.Rows = field.rows;
@@ -71,12 +70,12 @@ void TakeOverGameFile(GameState& state, GameFileContents&& record) {
 }
 
 std::string GameFileText(const GameFileContents& game, const std::string& path) {
-    return FieldRecordText(path,
-                           {game.Columns, game.Rows, game.MineCount,
-                            static_cast<std::int32_t>(game.GameMode), game.FlagCount,
-                            game.CorrectFlagCount, static_cast<std::int32_t>(game.BonusState),
-                            game.Solved},
-                           game.Grid);
+    return FieldRecordText(
+        path,
+        {game.Columns, game.Rows, game.MineCount, static_cast<std::int32_t>(game.GameMode),
+         game.FlagCount, game.CorrectFlagCount, static_cast<std::int32_t>(game.BonusState),
+         game.Solved},
+        game.Grid);
 }
 
 void TransferGame(GameContext& game, const std::string& operation, const std::string& path) {

@@ -19,21 +19,21 @@ void CycleMark(GameContext& game, int column, int row) {
     Cell& cell = s.Grid(column, row);
     const int onMine = cell.Mine != 0 ? 1 : 0;
     switch (cell.Value) {
-        case CellCovered:
-            cell.Value = CellFlagged;
-            s.FlagCount += 1;
-            s.CorrectFlagCount += onMine;
-            break;
-        case CellFlagged:
-            cell.Value = CellQuestioned;
-            s.FlagCount -= 1;
-            s.CorrectFlagCount -= onMine;
-            break;
-        case CellQuestioned:
-            cell.Value = CellCovered;
-            break;
-        default:
-            return;
+    case CellCovered:
+        cell.Value = CellFlagged;
+        s.FlagCount += 1;
+        s.CorrectFlagCount += onMine;
+        break;
+    case CellFlagged:
+        cell.Value = CellQuestioned;
+        s.FlagCount -= 1;
+        s.CorrectFlagCount -= onMine;
+        break;
+    case CellQuestioned:
+        cell.Value = CellCovered;
+        break;
+    default:
+        return;
     }
     cell.Changed = 1;
     PaintBoard(game, column, row);

@@ -22,11 +22,16 @@ bool IsValidUtf8(std::string_view text) {
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         std::size_t follow = 0;
-        if (lead < 0x80) follow = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF) follow = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF) follow = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4) follow = 3;
-        else return false;
+        if (lead < 0x80)
+            follow = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            follow = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            follow = 3;
+        else
+            return false;
         if (i + follow >= text.size()) return false;
         for (std::size_t k = 1; k <= follow; ++k)
             if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -46,8 +51,10 @@ std::string Shown(std::string text, bool cut) {
             --lead;
         if (lead > 0) {
             const auto first = static_cast<unsigned char>(text[lead - 1]);
-            const std::size_t length =
-                first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            const std::size_t length = first >= 0xF0   ? 4
+                                       : first >= 0xE0 ? 3
+                                       : first >= 0xC0 ? 2
+                                                       : 1;
             if (text.size() - (lead - 1) < length) text.resize(lead - 1);
         }
     }
@@ -60,9 +67,7 @@ std::string Shown(std::string text, bool cut) {
 
 }  // namespace
 
-NumberLineWriter::NumberLineWriter(std::size_t expectedLines) {
-    text_.reserve(expectedLines * 6);
-}
+NumberLineWriter::NumberLineWriter(std::size_t expectedLines) { text_.reserve(expectedLines * 6); }
 
 void NumberLineWriter::Add(std::int32_t value) {
     char digits[16];
@@ -162,8 +167,10 @@ NumberLine NumberLineReader::Next() {
         const int ch = Peek();
         if (ch < 0 || IsSeparator(ch)) break;
         Advance();
-        if (shown < kShownBytes) text[shown++] = static_cast<char>(ch);
-        else cut = true;
+        if (shown < kShownBytes)
+            text[shown++] = static_cast<char>(ch);
+        else
+            cut = true;
         if (first && (ch == '+' || ch == '-')) {
             negative = ch == '-';
         } else if (ch >= '0' && ch <= '9') {

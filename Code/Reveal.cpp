@@ -42,8 +42,8 @@ public:
         if (!PaintAndGoOn(column, row, faceBefore) || count != 0 || listed == 0) return result;
 
         std::vector<Level> stack;
-        stack.push_back(Level{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
-                              listed, 0});
+        stack.push_back(
+            Level{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), listed, 0});
         while (!stack.empty()) {
             Level& level = stack.back();
             while (level.next < kNeighbourCount && (level.listed & (1u << level.next)) == 0)
@@ -106,9 +106,7 @@ private:
         return !Stopped();
     }
 
-    bool Stopped() const {
-        return state_.AbortReveal != 0 || state_.FieldNumber != fieldNumber_;
-    }
+    bool Stopped() const { return state_.AbortReveal != 0 || state_.FieldNumber != fieldNumber_; }
 
     GameContext& game_;
     GameState& state_;

@@ -60,9 +60,8 @@ void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
     }
 }
 
-void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
-               int verticalPosition, int left, int top, int right, int bottom,
-               const std::optional<SpadeOverlay>& spade) {
+void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, int verticalPosition,
+               int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade) {
     const int size = state.CellSize;
     if (size <= 0 || state.ViewColumns <= 0 || state.ViewRows <= 0) return;
     for (int i = 1; i <= state.ViewRows; ++i) {

@@ -28,6 +28,5 @@ struct SpadeOverlay {
 // [top, bottom) of the board, from the model; the spade square, when there
 // is one, shows its earlier face with the spade on it. Squares outside the
 // field (a view not yet brought up to date) are skipped.
-void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition,
-               int verticalPosition, int left, int top, int right, int bottom,
-               const std::optional<SpadeOverlay>& spade);
+void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, int verticalPosition,
+               int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade);

@@ -27,9 +27,8 @@ void CheckMinesLaid(const NumberLineReader& in, NumberLine mines, const CellGrid
     for (int r = 1; r <= grid.Rows(); ++r)
         for (int c = 1; c <= grid.Columns(); ++c) laid += grid(c, r).Mine != 0;
     if (mines.value != laid)
-        in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) +
-                                  " passt nicht zu den " + std::to_string(laid) +
-                                  " Minen im Feld");
+        in.Refuse(mines.line, "Minenzahl " + std::to_string(mines.value) + " passt nicht zu den " +
+                                  std::to_string(laid) + " Minen im Feld");
 }
 
 CellGrid ReadSquareRecords(NumberLineReader& in, int columns, int rows) {

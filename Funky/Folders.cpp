@@ -34,7 +34,8 @@ std::string PlayerDataFolder(const PlayerHome& player) {
 
 void ResolveFolders(Funky& funky, const std::string& executableFolder, const PlayerHome& player) {
     funky.AppFolder = WithSeparator(executableFolder);
-    const bool portable = IsFolder(funky.AppFolder + "daten") || IsFolder(funky.AppFolder + "musik");
+    const bool portable =
+        IsFolder(funky.AppFolder + "daten") || IsFolder(funky.AppFolder + "musik");
     funky.SystemInstall = !portable;
     if (portable) {
         funky.DataFolder = SubFolderOr(funky.AppFolder, "daten");
@@ -42,8 +43,10 @@ void ResolveFolders(Funky& funky, const std::string& executableFolder, const Pla
         funky.SaveFolder = funky.DataFolder;
         return;
     }
-    const std::string share = WithSeparator(
-        (fs::path(funky.AppFolder) / ".." / "share" / "games" / "trabolin").lexically_normal().string());
+    const std::string share =
+        WithSeparator((fs::path(funky.AppFolder) / ".." / "share" / "games" / "trabolin")
+                          .lexically_normal()
+                          .string());
     funky.DataFolder = SubFolderOr(share, "daten");
     funky.SoundFolder = SubFolderOr(share, "musik");
     funky.SaveFolder = PlayerDataFolder(player) + "trabolin/";

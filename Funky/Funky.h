@@ -23,13 +23,13 @@ struct Funky {
     explicit Funky(Platform& p) : platform(p) {}
 
     Platform& platform;
-    std::string AppFolder;    // ends with the path separator
+    std::string AppFolder;  // ends with the path separator
     // The folders, each ending with the separator (see ResolveFolders).
-    std::string DataFolder;   // the description; in the portable folder also the save
-    std::string SoundFolder;  // the cues
-    std::string SaveFolder;   // where the game file is kept
+    std::string DataFolder;      // the description; in the portable folder also the save
+    std::string SoundFolder;     // the cues
+    std::string SaveFolder;      // where the game file is kept
     bool SystemInstall = false;  // the installed layout, not the portable folder
-    std::string Version;      // "1.00" once the game has started
+    std::string Version;         // "1.00" once the game has started
     std::uint8_t ReleaseMode = 0;
     RandomSource random;
 };

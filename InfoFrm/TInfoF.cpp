@@ -5,20 +5,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <string>
 #include <utility>
 
-#include "Funky/Funky.h"
 #include "Artwork/Artwork.h"
+#include "Funky/Funky.h"
+#include "Platform/Qt/QtCanvas.h"
+#include "Platform/Qt/QtWindowGeometry.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
-#include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
-#include "Platform/Qt/QtWindowGeometry.h"
 
 namespace {
 
@@ -107,13 +107,15 @@ void TInfoF::BuildLayout() {
     Image1 = PictureLabel(this, "Image1", Artwork::InfoMineIcon(dpr), 267, 76);
     Image2 = PictureLabel(this, "Image2", Artwork::InfoFlagIcon(dpr), 6, 205);
 
-    BitBtn2 = new PictureButton(QStringLiteral("Beschreibung"), Artwork::BookIcon(dpr), kDescriptionSpacing, this);
+    BitBtn2 = new PictureButton(QStringLiteral("Beschreibung"), Artwork::BookIcon(dpr),
+                                kDescriptionSpacing, this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setFont(SansFont(13, true, true));
     BitBtn2->setGeometry(3, 264, 148, 46);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
 
-    BitBtn1 = new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
+    BitBtn1 =
+        new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(SansFont(19, true, false));
     SetColour(BitBtn1, QPalette::ButtonText, kBlue);

@@ -51,10 +51,17 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     MouseButton button = MouseButton::Other;
     switch (event->button()) {
-        case Qt::LeftButton: button = MouseButton::Left; break;
-        case Qt::RightButton: button = MouseButton::Right; break;
-        case Qt::MiddleButton: button = MouseButton::Middle; break;
-        default: break;
+    case Qt::LeftButton:
+        button = MouseButton::Left;
+        break;
+    case Qt::RightButton:
+        button = MouseButton::Right;
+        break;
+    case Qt::MiddleButton:
+        button = MouseButton::Middle;
+        break;
+    default:
+        break;
     }
     const QPoint at = event->position().toPoint();
     emit released(button, at.x(), at.y());

@@ -19,10 +19,10 @@
 #include "Code/Cell.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
+#include "Platform/Qt/QtCanvas.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
-#include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
 namespace {
@@ -85,10 +85,12 @@ void TMainF::BuildMenu() {
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const QString& title, void (TMainF::*handler)()) {
+    auto item = [this](QMenu* m, const char* name, const QString& title,
+                       void (TMainF::*handler)()) {
         QAction* action = m->addAction(title);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, handler] { Run([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Run([this, handler] { (this->*handler)(); }); });
         // A real change of an item (caption, enabled state, visibility)
         // stops a reveal that is pausing.
         connect(action, &QAction::changed, this, [this] { Run([this] { MainMenu1Change(); }); });
@@ -137,8 +139,9 @@ void TMainF::BuildLayout() {
     middle->setSpacing(0);
     Image1 = new BoardWidget(game_.state, *this, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    connect(Image1, &BoardWidget::released, this,
-            [this](MouseButton button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
+    connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
+        Run([&] { Image1MouseUp(button, x, y); });
+    });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
     connect(Image1, &BoardWidget::wheeled, this, [this](Qt::Orientation orientation, int notches) {
         Run([&] { Image1MouseWheel(orientation, notches); });
@@ -164,15 +167,18 @@ void TMainF::BuildLayout() {
         bar->setPageStep(10);
         bar->setEnabled(false);
     }
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { Run([this] { ScrollBar1Change(); }); });
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this] { Run([this] { ScrollBar2Change(); }); });
+    connect(ScrollBar1, &QScrollBar::valueChanged, this,
+            [this] { Run([this] { ScrollBar1Change(); }); });
+    connect(ScrollBar2, &QScrollBar::valueChanged, this,
+            [this] { Run([this] { ScrollBar2Change(); }); });
 
     Panel2 = new QFrame(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setFixedHeight(kBottomBarHeight);
     // The bell, 6 pixels before the caption.
-    BitBtn2 = new PictureButton(QStringLiteral("&Neu"), Artwork::BellIcon(devicePixelRatioF()), 6, Panel2);
+    BitBtn2 = new PictureButton(QStringLiteral("&Neu"), Artwork::BellIcon(devicePixelRatioF()), 6,
+                                Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(126, 3, 91, 40);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
@@ -255,7 +261,8 @@ bool TMainF::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
         // A click: the left button, released over the icon.
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Image2->rect().contains(mouse->position().toPoint()))
+        if (mouse->button() == Qt::LeftButton &&
+            Image2->rect().contains(mouse->position().toPoint()))
             Run([this] { Image2Click(); });
         return true;
     }

@@ -8,15 +8,15 @@
 
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
-#include "Code/SavedGame.h"
 #include "Code/Moves.h"
 #include "Code/RevealAnimation.h"
+#include "Code/SavedGame.h"
 #include "MainFrm/TMainF.h"
 
 void TMainF::FormCreate() {
-    ResolveFolders(game_.funky, QCoreApplication::applicationDirPath().toStdString(),
-                   {qEnvironmentVariable("XDG_DATA_HOME").toStdString(),
-                    QDir::homePath().toStdString()});
+    ResolveFolders(
+        game_.funky, QCoreApplication::applicationDirPath().toStdString(),
+        {qEnvironmentVariable("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdString()});
 }
 
 void TMainF::FormShow() {
@@ -70,7 +70,9 @@ void TMainF::Laden1Click() {
     ApplySaveItem(SaveItemAfterLoading(game_.state));
 }
 
-void TMainF::Image1MouseUp(MouseButton button, int x, int y) { HandleBoardClick(game_, button, x, y); }
+void TMainF::Image1MouseUp(MouseButton button, int x, int y) {
+    HandleBoardClick(game_, button, x, y);
+}
 
 void TMainF::image1Paint() {
     // The board's size changed: the view, the scroll ranges and the pause

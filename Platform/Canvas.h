@@ -29,8 +29,10 @@ public:
     // Right and bottom are exclusive, as the desktop draws rectangles.
     virtual void FrameRect(int left, int top, int right, int bottom) = 0;  // pen outline only
     virtual void FillRect(int left, int top, int right, int bottom) = 0;   // brush only
-    virtual void Rectangle(int left, int top, int right, int bottom) = 0;  // pen outline, brush inside
-    virtual void Ellipse(int left, int top, int right, int bottom) = 0;    // pen outline, brush inside
+    virtual void Rectangle(int left, int top, int right,
+                           int bottom) = 0;  // pen outline, brush inside
+    virtual void Ellipse(int left, int top, int right,
+                         int bottom) = 0;  // pen outline, brush inside
     // Text with its top-left corner at (x, y), on a background of the brush colour.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     virtual void DrawPicture(Picture picture, int x, int y) = 0;

@@ -1,8 +1,8 @@
 #include "Widgets/PictureButton.h"
 
 #include <QStyleOptionButton>
-#include <algorithm>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace {
 
@@ -19,13 +19,16 @@ QString ShownCaption(const QString& caption) {
 
 }  // namespace
 
-PictureButton::PictureButton(const QString& caption, const QPixmap& picture, int gap, QWidget* parent)
+PictureButton::PictureButton(const QString& caption, const QPixmap& picture, int gap,
+                             QWidget* parent)
     : QPushButton(caption, parent), gap_(gap) {
     setIcon(QIcon(picture));
     setIconSize(picture.deviceIndependentSize().toSize());
 }
 
-int PictureButton::CaptionWidth() const { return fontMetrics().horizontalAdvance(ShownCaption(text())); }
+int PictureButton::CaptionWidth() const {
+    return fontMetrics().horizontalAdvance(ShownCaption(text()));
+}
 
 QSize PictureButton::sizeHint() const {
     QStyleOptionButton option;
@@ -54,15 +57,18 @@ void PictureButton::paintEvent(QPaintEvent*) {
                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const QSize picture = iconSize();
     const int captionWidth = CaptionWidth();
-    const int left = contents.x() + (contents.width() - (picture.width() + gap_ + captionWidth)) / 2;
+    const int left =
+        contents.x() + (contents.width() - (picture.width() + gap_ + captionWidth)) / 2;
 
     const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-    const QRect pictureBox(QPoint(left, contents.y() + (contents.height() - picture.height()) / 2), picture);
+    const QRect pictureBox(QPoint(left, contents.y() + (contents.height() - picture.height()) / 2),
+                           picture);
     painter.drawPixmap(pictureBox, icon().pixmap(picture, devicePixelRatioF(), mode));
 
-    const QRect captionBox(pictureBox.right() + 1 + gap_, contents.y(), captionWidth + 1, contents.height());
+    const QRect captionBox(pictureBox.right() + 1 + gap_, contents.y(), captionWidth + 1,
+                           contents.height());
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
-                                                                              : Qt::TextHideMnemonic;
+                                                                             : Qt::TextHideMnemonic;
     painter.drawItemText(captionBox, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }

@@ -53,8 +53,8 @@ std::optional<Record> ReadBothWays(std::string_view bytes, const char* name, Rea
     std::string fileRefusal;
     // fmemopen cannot open an empty buffer.
     const std::string copy = bytes.empty() ? std::string() : std::string(bytes);
-    std::FILE* file = copy.empty() ? std::tmpfile()
-                                   : fmemopen(const_cast<char*>(copy.data()), copy.size(), "rb");
+    std::FILE* file =
+        copy.empty() ? std::tmpfile() : fmemopen(const_cast<char*>(copy.data()), copy.size(), "rb");
     Require(file != nullptr);
     try {
         NumberLineReader in(file, name);

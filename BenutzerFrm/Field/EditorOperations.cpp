@@ -82,7 +82,7 @@ bool ParseWholeNumber(const std::string& text, std::int32_t& value) {
 }
 
 bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
-                               const std::string& rowsText, const std::string& minesText) {
+                     const std::string& rowsText, const std::string& minesText) {
     std::int32_t columns = 0, rows = 0, mines = 0;
     if (!ParseWholeNumber(columnsText, columns) || !ParseWholeNumber(rowsText, rows) ||
         !ParseWholeNumber(minesText, mines))

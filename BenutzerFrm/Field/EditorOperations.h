@@ -39,7 +39,7 @@ inline constexpr const char* kAscendingGameFile = "Die ist ein Steigernungsspiel
 // lowered to the number of squares with a message. True when the field was
 // rebuilt from the numbers.
 bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& columnsText,
-                               const std::string& rowsText, const std::string& minesText);
+                     const std::string& rowsText, const std::string& minesText);
 
 // "Laden" after the file dialog: reads the field file into the editor's
 // field (a file that cannot be read leaves through an exception with the

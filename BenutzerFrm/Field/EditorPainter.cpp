@@ -17,7 +17,8 @@ EditorRange VisibleRange(const EditorField& field, int horizontalPosition, int v
     range.lastColumn =
         std::min(range.firstColumn + boxWidth / kEditorSquarePixels + 1, field.EditorColumns);
     range.firstRow = verticalPosition / kEditorSquarePixels + 1;
-    range.lastRow = std::min(range.firstRow + boxHeight / kEditorSquarePixels + 1, field.EditorRows);
+    range.lastRow =
+        std::min(range.firstRow + boxHeight / kEditorSquarePixels + 1, field.EditorRows);
     return range;
 }
 
@@ -38,7 +39,9 @@ EditorRange PaintRange(const EditorField& field, const EditorRange& visible) {
 EditorRange SquaresTouching(const EditorField& field, int left, int top, int right, int bottom) {
     // Square c covers the pixels (c - 1) * 16 to c * 16, both outlines
     // included, so a pixel on a shared outline touches two squares.
-    auto first = [](int from) { return from <= 0 ? 1 : (from + kEditorSquarePixels - 1) / kEditorSquarePixels; };
+    auto first = [](int from) {
+        return from <= 0 ? 1 : (from + kEditorSquarePixels - 1) / kEditorSquarePixels;
+    };
     auto last = [](int to) { return to <= 0 ? 0 : (to - 1) / kEditorSquarePixels + 1; };
     EditorRange range;
     range.firstColumn = std::max(first(left), 1);

@@ -20,12 +20,11 @@ EditorField ReadFieldFile(std::string_view bytes, const std::string& fileName) {
     return ReadFieldFile(in);
 }
 
-std::string FieldFileText(const EditorField& field, PlayMode gameMode,
-                          const std::string& path) {
-    return FieldRecordText(
-        path, {field.EditorColumns, field.EditorRows, field.EditorMines,
-               static_cast<std::int32_t>(gameMode)},
-        field.EditorGrid);
+std::string FieldFileText(const EditorField& field, PlayMode gameMode, const std::string& path) {
+    return FieldRecordText(path,
+                           {field.EditorColumns, field.EditorRows, field.EditorMines,
+                            static_cast<std::int32_t>(gameMode)},
+                           field.EditorGrid);
 }
 
 void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,

@@ -33,8 +33,7 @@ std::string TemporaryName(const std::string& folder, const std::string& name) {
     }();
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
-    const unsigned long long stamp = seed ^ ticks ^
-                                     (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^
+    const unsigned long long stamp = seed ^ ticks ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull) ^
                                      (static_cast<unsigned long long>(getpid()) << 40);
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".%016llx%s", stamp, kTemporaryEnd);
@@ -58,7 +57,9 @@ class PosixNewFile : public NewFile {
 public:
     // temporary is empty for an unnamed file.
     PosixNewFile(int fd, std::string folder, std::string name, std::string temporary)
-        : fd_(fd), folder_(std::move(folder)), name_(std::move(name)),
+        : fd_(fd),
+          folder_(std::move(folder)),
+          name_(std::move(name)),
           temporary_(std::move(temporary)) {}
     ~PosixNewFile() override {
         if (!placed_ && !temporary_.empty()) unlink(temporary_.c_str());
@@ -103,8 +104,8 @@ public:
             const std::string self = "/proc/self/fd/" + std::to_string(fd_);
             for (unsigned attempt = 0;; ++attempt) {
                 const std::string name = TemporaryName(folder_, name_);
-                if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
-                    0) {
+                if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                {
                     temporary_ = name;
                     break;
                 }

@@ -8,7 +8,11 @@ class SdlSound;
 
 inline constexpr const char* kApplicationTitle = "Trabolin";
 
-class QtPlatform : public MessageBoxes, public Clock, public EventLoop, public Screen, public Shell {
+class QtPlatform : public MessageBoxes,
+                   public Clock,
+                   public EventLoop,
+                   public Screen,
+                   public Shell {
 public:
     QtPlatform();
     ~QtPlatform() override;

@@ -14,9 +14,8 @@ QtMessageHandler previousHandler = nullptr;
 // The line the player reads, naming the DISPLAY the game was given.
 QByteArray NoScreenLine() {
     const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray which = display.isNull()
-                                 ? QByteArray("DISPLAY ist nicht gesetzt")
-                                 : "DISPLAY ist \u201E" + display + "\u201C";
+    const QByteArray which = display.isNull() ? QByteArray("DISPLAY ist nicht gesetzt")
+                                              : "DISPLAY ist \u201E" + display + "\u201C";
     return "Trabolin: Es konnte kein Bildschirm geöffnet werden (" + which + ").\n";
 }
 

@@ -69,7 +69,7 @@ std::unique_ptr<SdlApi> LoadSdl(const std::string& library) {
     if (!sdl.isLoaded() && !sdl.load()) return nullptr;
     auto api = std::make_unique<SdlApi>();
     bool complete = true;
-#define TRABOLIN_SDL_RESOLVE(name)                                            \
+#define TRABOLIN_SDL_RESOLVE(name)                                         \
     api->name = reinterpret_cast<decltype(api->name)>(sdl.resolve(#name)); \
     complete = complete && api->name != nullptr;
     TRABOLIN_SDL_FUNCTIONS(TRABOLIN_SDL_RESOLVE)
@@ -85,7 +85,8 @@ std::vector<Uint8> LoadCue(const SdlApi& sdl, const std::string& path) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* file = sdl.SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr || sdl.SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length) == nullptr) return {};
+    if (file == nullptr || sdl.SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length) == nullptr)
+        return {};
     SDL_AudioCVT convert{};
     const int needed = sdl.SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
                                              kFormat, kChannels, kFrequency);
@@ -93,8 +94,9 @@ std::vector<Uint8> LoadCue(const SdlApi& sdl, const std::string& path) {
         sdl.SDL_FreeWAV(buffer);
         return {};
     }
-    std::vector<Uint8> samples(static_cast<std::size_t>(length) *
-                               static_cast<std::size_t>(convert.len_mult > 0 ? convert.len_mult : 1));
+    std::vector<Uint8> samples(
+        static_cast<std::size_t>(length) *
+        static_cast<std::size_t>(convert.len_mult > 0 ? convert.len_mult : 1));
     std::copy(buffer, buffer + length, samples.begin());
     sdl.SDL_FreeWAV(buffer);
     if (needed == 0) {

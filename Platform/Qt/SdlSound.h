@@ -50,7 +50,7 @@ private:
     std::unique_ptr<SdlApi> sdl_;
     std::unique_ptr<QTimer> closer_;
     bool triedInit_ = false;
-    bool usable_ = false;     // SDL2 loaded, and no failed driver or device yet
-    bool audioReady_ = false; // SDL's audio started
+    bool usable_ = false;      // SDL2 loaded, and no failed driver or device yet
+    bool audioReady_ = false;  // SDL's audio started
     std::uint32_t device_ = 0;
 };

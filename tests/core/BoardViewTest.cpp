@@ -19,11 +19,12 @@ TEST(IsSquareInView, FollowsTheScrolledView) {
     TestGame t;
     t.state.VisibleColumns = 15;
     t.state.VisibleRows = 10;
-    for (const InViewCase c : {InViewCase{0, 1, 1, true}, InViewCase{0, 15, 10, true},
-                               InViewCase{0, 16, 10, false}, InViewCase{0, 15, 11, false},
-                               InViewCase{0, 0, 5, false}, InViewCase{0, -1, 5, false},
-                               InViewCase{5, 5, 1, false}, InViewCase{5, 6, 1, true},
-                               InViewCase{5, 20, 1, true}, InViewCase{5, 21, 1, false}}) {
+    for (const InViewCase c :
+         {InViewCase{0, 1, 1, true}, InViewCase{0, 15, 10, true}, InViewCase{0, 16, 10, false},
+          InViewCase{0, 15, 11, false}, InViewCase{0, 0, 5, false}, InViewCase{0, -1, 5, false},
+          InViewCase{5, 5, 1, false}, InViewCase{5, 6, 1, true}, InViewCase{5, 20, 1, true},
+          InViewCase{5, 21, 1, false}})
+    {
         t.board.horizontal = c.horizontal;
         EXPECT_EQ(IsSquareInView(t.game, c.column, c.row), c.inView)
             << "h " << c.horizontal << " (" << c.column << ", " << c.row << ")";
@@ -37,7 +38,8 @@ struct PauseCase {
 TEST(UpdateViewport, PauseFollowsBoardShareAndDensity) {
     // 1024 x 768 with 24-pixel squares: s = 1365.33...
     for (const PauseCase c : {PauseCase{15, 10, 8, 2}, PauseCase{15, 10, 6, 2},
-                              PauseCase{15, 10, 30, 1}, PauseCase{42, 25, 2, 8}}) {
+                              PauseCase{15, 10, 30, 1}, PauseCase{42, 25, 2, 8}})
+    {
         EXPECT_EQ(PauseIndex({1024, 768}, 24, c.columns, c.rows, c.density), c.index)
             << c.columns << " x " << c.rows << " at " << c.density;
     }
@@ -95,7 +97,8 @@ struct FitCase {
 
 TEST(FitMainWindow, SizesTheWindowToTheField) {
     for (const FitCase c : {FitCase{1, 1, 210, 210}, FitCase{15, 10, 396, 426},
-                            FitCase{2, 1, 210, 210}, FitCase{8, 3, 228, 258}}) {
+                            FitCase{2, 1, 210, 210}, FitCase{8, 3, 228, 258}})
+    {
         TestGame t;
         t.state.Columns = c.columns;
         t.state.Rows = c.rows;
@@ -141,8 +144,7 @@ TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     t.board.repaints.clear();
     t.state.LastButton = MouseButton::Left;
     PaintBoard(t.game, 3, 4);
-    EXPECT_EQ(t.board.repaints,
-              (std::vector<FakeBoardHost::Repaint>{{3, 4, true}, {3, 4, false}}));
+    EXPECT_EQ(t.board.repaints, (std::vector<FakeBoardHost::Repaint>{{3, 4, true}, {3, 4, false}}));
     ASSERT_EQ(t.platform.waits.size(), 1u);
     EXPECT_EQ(t.platform.waits[0], 45);  // 0.045 s for this view and density
 

@@ -28,7 +28,8 @@ TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
         SaveItem expected;
     };
     for (const Case c : {Case{PlayMode::Single, SaveItem::Unchanged},
-                         Case{PlayMode::Ascending, SaveItem::Disabled}}) {
+                         Case{PlayMode::Ascending, SaveItem::Disabled}})
+    {
         SCOPED_TRACE(static_cast<int>(c.mode));
         t.SetField({"*.", ".."});
         t.state.GameMode = c.mode;

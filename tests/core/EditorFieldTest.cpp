@@ -7,9 +7,9 @@
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
+#include "tests/support/GridCounts.h"
 #include "tests/support/PixelCanvas.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/GridCounts.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ TEST_F(EditorFixture, RebuildBringsAnUnplayableSizeIntoRange) {
         int columns, rows, mines, wantColumns, wantRows, wantMines;
     };
     for (const Case c : {Case{0, 0, 5, 1, 1, 1}, Case{0, 7, 3, 1, 7, 3}, Case{300, 2, 0, 250, 2, 0},
-                         Case{2, 2, 9, 2, 2, 4}, Case{3, 3, -4, 3, 3, 0}}) {
+                         Case{2, 2, 9, 2, 2, 4}, Case{3, 3, -4, 3, 3, 0}})
+    {
         field.EditorColumns = c.columns;
         field.EditorRows = c.rows;
         field.EditorMines = c.mines;
@@ -118,23 +119,22 @@ TEST_P(OkTest, TakesOverTheNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OkTest,
-    ::testing::Values(
-        OkCase{"LetterInWidth", "1a", "10", "5", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"LetterInHeight", "10", "x", "5", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"LetterInMines", "10", "10", "b", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"EmptyWidth", "", "10", "5", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"EmptyMines", "10", "10", "", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"BlankInside", "1 0", "10", "5", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"SignOnly", "-", "10", "5", false, 0, 0, 0, kOnlyNumbers},
-        OkCase{"PlainNumbers", "12", "7", "9", true, 12, 7, 9, ""},
-        OkCase{"SignsAndLeadingZeros", "+7", "007", "0", true, 7, 7, 0, ""},
-        OkCase{"ZeroWidth", "0", "10", "5", true, 1, 10, 5, ""},
-        OkCase{"NegativeHeight", "10", "-3", "5", true, 10, 1, 5, ""},
-        OkCase{"EverySquareMined", "10", "10", "100", true, 10, 10, 100, ""},
-        OkCase{"OneMineTooMany", "10", "10", "101", true, 10, 10, 100, kTooManyMines},
-        OkCase{"ZeroSizeWithMines", "0", "0", "5", true, 1, 1, 1, kTooManyMines},
-        OkCase{"SidesAbove250", "999", "251", "5", true, 250, 250, 5, ""},
-        OkCase{"NegativeMines", "5", "5", "-3", true, 5, 5, 0, ""}),
+    ::testing::Values(OkCase{"LetterInWidth", "1a", "10", "5", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"LetterInHeight", "10", "x", "5", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"LetterInMines", "10", "10", "b", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"EmptyWidth", "", "10", "5", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"EmptyMines", "10", "10", "", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"BlankInside", "1 0", "10", "5", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"SignOnly", "-", "10", "5", false, 0, 0, 0, kOnlyNumbers},
+                      OkCase{"PlainNumbers", "12", "7", "9", true, 12, 7, 9, ""},
+                      OkCase{"SignsAndLeadingZeros", "+7", "007", "0", true, 7, 7, 0, ""},
+                      OkCase{"ZeroWidth", "0", "10", "5", true, 1, 10, 5, ""},
+                      OkCase{"NegativeHeight", "10", "-3", "5", true, 10, 1, 5, ""},
+                      OkCase{"EverySquareMined", "10", "10", "100", true, 10, 10, 100, ""},
+                      OkCase{"OneMineTooMany", "10", "10", "101", true, 10, 10, 100, kTooManyMines},
+                      OkCase{"ZeroSizeWithMines", "0", "0", "5", true, 1, 1, 1, kTooManyMines},
+                      OkCase{"SidesAbove250", "999", "251", "5", true, 250, 250, 5, ""},
+                      OkCase{"NegativeMines", "5", "5", "-3", true, 5, 5, 0, ""}),
     CaseName<OkCase>);
 
 // "Laden": a field file comes into the editor; one written during an
@@ -155,8 +155,9 @@ TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
         EXPECT_EQ(field.EditorMines, 2);
         EXPECT_EQ(field.EditorGrid(1, 1).Mine, 1);
         EXPECT_EQ(field.EditorGrid(3, 2).Mine, 1);
-        EXPECT_EQ(t.platform.messages,
-                  mode == PlayMode::Ascending ? std::vector<std::string>{kAscendingGameFile} : std::vector<std::string>{});
+        EXPECT_EQ(t.platform.messages, mode == PlayMode::Ascending
+                                           ? std::vector<std::string>{kAscendingGameFile}
+                                           : std::vector<std::string>{});
     }
 }
 
@@ -241,7 +242,8 @@ TEST(ApplyEditorField, AfterALostGameTheBonusIsBackAndTheModeStays) {
     ASSERT_EQ(s.Grid.Columns(), 2);
     ASSERT_EQ(s.Grid.Rows(), 4);
     for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 2; ++c) EXPECT_EQ(s.Grid(c, r), field.EditorGrid(c, r)) << c << "," << r;
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_EQ(s.Grid(c, r), field.EditorGrid(c, r)) << c << "," << r;
     // Started without generating: a reveal still pausing stops, and the
     // whole board is painted last.
     EXPECT_EQ(s.AbortReveal, 1);
@@ -351,7 +353,8 @@ TEST(EditorPainting, ADrawnFieldIsSavedWithoutChangedMarks) {
     // while no ascending game runs.
     EditorField field = FieldOf({".*"});
     MarkSquaresDrawn(field, PaintRange(field, VisibleRange(field, 0, 0, 552, 422)));
-    EXPECT_EQ(FieldFileText(field, PlayMode::Single), "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n0\r\n-127\r\n0\r\n1\r\n");
+    EXPECT_EQ(FieldFileText(field, PlayMode::Single),
+              "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n0\r\n-127\r\n0\r\n1\r\n");
 }
 
 TEST(EditorPainting, SquaresTouchingAPaintRectangle) {
@@ -371,13 +374,13 @@ TEST(ParseWholeNumber, TakesSignedDecimalsOnly) {
         bool ok;
         std::int32_t value;
     };
-    for (const Case c : {Case{"0", true, 0}, Case{"250", true, 250}, Case{"-12", true, -12},
-                         Case{"+5", true, 5}, Case{"007", true, 7},
-                         Case{"2147483647", true, 2147483647}, Case{"2147483648", false, 0},
-                         Case{"-2147483648", true, -2147483647 - 1}, Case{"", false, 0},
-                         Case{"+", false, 0}, Case{"--1", false, 0}, Case{"+-1", false, 0},
-                         Case{" 1", false, 0}, Case{"1 ", false, 0}, Case{"0x1", false, 0},
-                         Case{"1.5", false, 0}, Case{"ä", false, 0}}) {
+    for (const Case c :
+         {Case{"0", true, 0}, Case{"250", true, 250}, Case{"-12", true, -12}, Case{"+5", true, 5},
+          Case{"007", true, 7}, Case{"2147483647", true, 2147483647}, Case{"2147483648", false, 0},
+          Case{"-2147483648", true, -2147483647 - 1}, Case{"", false, 0}, Case{"+", false, 0},
+          Case{"--1", false, 0}, Case{"+-1", false, 0}, Case{" 1", false, 0}, Case{"1 ", false, 0},
+          Case{"0x1", false, 0}, Case{"1.5", false, 0}, Case{"ä", false, 0}})
+    {
         std::int32_t value = 99;
         EXPECT_EQ(ParseWholeNumber(c.text, value), c.ok) << '"' << c.text << '"';
         if (c.ok) {

@@ -221,8 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Minenzahl -1 liegt nicht zwischen 0 und 2"},
         FieldRefusal{"ValueThatIsNoCellCode", "2\r\n1\r\n0\r\n0\r\n-127\r\n0\r\n0\r\n12\r\n", 8,
                      "Feldwert 12 ist keiner der Werte -127, -2, -1, 0 bis 8 und 127"},
-        FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4,
-                     "ungültige Zahl „ja“"},
+        FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4, "ungültige Zahl „ja“"},
         // A field whose count differs from its mines could never be solved.
         FieldRefusal{"MineCountOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
                      "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
@@ -232,8 +231,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldRefusal{"MoreMinesThanCounted",
                      "2\r\n1\r\n1\r\n0\r\n-127\r\n0\r\n1\r\n-127\r\n0\r\n1\r\n", 3,
                      "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
-        FieldRefusal{"ByteOrderMarkOnALaterLine", "2\r\n\xEF\xBB\xBF" "1\r\n0\r\n0\r\n", 2,
-                     "ungültige Zahl „<U+FEFF>1“"}),
+        FieldRefusal{"ByteOrderMarkOnALaterLine",
+                     "2\r\n\xEF\xBB\xBF"
+                     "1\r\n0\r\n0\r\n",
+                     2, "ungültige Zahl „<U+FEFF>1“"}),
     CaseName<FieldRefusal>);
 
 }  // namespace

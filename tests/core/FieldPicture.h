@@ -10,13 +10,17 @@
 inline char PictureLetter(const Cell& cell) {
     const bool mine = cell.Mine != 0;
     switch (cell.Value) {
-        case CellCovered: return mine ? '*' : '.';
-        case CellFlagged: return mine ? 'X' : 'F';
-        case CellQuestioned: return mine ? 'Q' : '?';
-        case CellMineShown: return 'M';
-        default:
-            if (cell.Value >= 0 && cell.Value <= 8) return static_cast<char>('0' + cell.Value);
-            return '#';
+    case CellCovered:
+        return mine ? '*' : '.';
+    case CellFlagged:
+        return mine ? 'X' : 'F';
+    case CellQuestioned:
+        return mine ? 'Q' : '?';
+    case CellMineShown:
+        return 'M';
+    default:
+        if (cell.Value >= 0 && cell.Value <= 8) return static_cast<char>('0' + cell.Value);
+        return '#';
     }
 }
 

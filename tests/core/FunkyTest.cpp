@@ -46,7 +46,7 @@ struct LayoutCase {
     const char* musik;
     const char* shareDaten;
     const char* shareMusik;
-    const char* dataFolder;   // relative to the root
+    const char* dataFolder;  // relative to the root
     const char* soundFolder;
     const char* saveFolder;
     bool systemInstall;
@@ -84,9 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FolderLayout,
     ::testing::Values(
         // The portable folder: either sub-folder beside the executable.
-        LayoutCase{"BothBeside", "F", "F", "F", "F", "bin/daten/", "bin/musik/", "bin/daten/", false},
-        LayoutCase{"DatenBesideMusikAPlainFile", "F", "file", "F", "F", "bin/daten/", "bin/", "bin/daten/",
+        LayoutCase{"BothBeside", "F", "F", "F", "F", "bin/daten/", "bin/musik/", "bin/daten/",
                    false},
+        LayoutCase{"DatenBesideMusikAPlainFile", "F", "file", "F", "F", "bin/daten/", "bin/",
+                   "bin/daten/", false},
         LayoutCase{"OnlyMusikBeside", "", "F", "F", "F", "bin/", "bin/musik/", "bin/", false},
         // The installed layout: data from share/, the save in the player's folder.
         LayoutCase{"Installed", "", "", "F", "F", "share/games/trabolin/daten/",
@@ -114,12 +115,13 @@ TEST_P(PlayerFolder, FollowsTheXdgRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerFolder,
-    ::testing::Values(HomeCase{"XdgDataHome", "/srv/daten", "/home/anna", "/srv/daten/"},
-                      HomeCase{"XdgDataHomeWithSeparator", "/srv/daten/", "/home/anna", "/srv/daten/"},
-                      HomeCase{"Unset", "", "/home/anna", "/home/anna/.local/share/"},
-                      HomeCase{"HomeWithSeparator", "", "/home/anna/", "/home/anna/.local/share/"},
-                      // A relative XDG_DATA_HOME is invalid and ignored.
-                      HomeCase{"RelativeIgnored", "daten", "/home/anna", "/home/anna/.local/share/"}),
+    ::testing::Values(
+        HomeCase{"XdgDataHome", "/srv/daten", "/home/anna", "/srv/daten/"},
+        HomeCase{"XdgDataHomeWithSeparator", "/srv/daten/", "/home/anna", "/srv/daten/"},
+        HomeCase{"Unset", "", "/home/anna", "/home/anna/.local/share/"},
+        HomeCase{"HomeWithSeparator", "", "/home/anna/", "/home/anna/.local/share/"},
+        // A relative XDG_DATA_HOME is invalid and ignored.
+        HomeCase{"RelativeIgnored", "daten", "/home/anna", "/home/anna/.local/share/"}),
     [](const ::testing::TestParamInfo<HomeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(FoldersTest, SaveFolderOfAnInstalledGameIsMadeWithItsParents) {
@@ -216,7 +218,8 @@ struct CentreCase {
 
 TEST_F(FunkyFixture, CentresOnTheScreenTruncatingTowardZero) {
     for (const CentreCase c : {CentreCase{388, 418, 318, 175}, CentreCase{1031, 418, -3, 175},
-                               CentreCase{396, 426, 314, 171}}) {
+                               CentreCase{396, 426, 314, 171}})
+    {
         FakeWindow w;
         w.SetSize(c.width, c.height);
         CentreWindow(funky, nullptr, w, 0, 0);
@@ -237,12 +240,13 @@ struct OverCase {
 // left or up on odd negative differences).
 TEST_F(FunkyFixture, CentresOverAReference) {
     for (const OverCase c : {
-             OverCase{100, 50, 396, 426, 560, 516, 0, 0, 18, 5},      // even, larger window
-             OverCase{0, 0, 101, 51, 50, 20, 0, 0, 25, 15},           // odd, smaller window
-             OverCase{10, 20, 100, 100, 105, 111, 0, 0, 8, 15},       // odd, larger: -2.5, -5.5
-             OverCase{0, 0, 100, 40, 301, 141, 3, -7, -97, -57},      // negative, with offsets
-             OverCase{-30, -10, 50, 50, 20, 25, 0, 0, -15, 2},        // reference off the screen
-         }) {
+             OverCase{100, 50, 396, 426, 560, 516, 0, 0, 18, 5},  // even, larger window
+             OverCase{0, 0, 101, 51, 50, 20, 0, 0, 25, 15},       // odd, smaller window
+             OverCase{10, 20, 100, 100, 105, 111, 0, 0, 8, 15},   // odd, larger: -2.5, -5.5
+             OverCase{0, 0, 100, 40, 301, 141, 3, -7, -97, -57},  // negative, with offsets
+             OverCase{-30, -10, 50, 50, 20, 25, 0, 0, -15, 2},    // reference off the screen
+         })
+    {
         FakeWindow reference, window;
         reference.left = c.refLeft;
         reference.top = c.refTop;

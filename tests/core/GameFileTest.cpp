@@ -34,8 +34,8 @@ std::string ExampleWith(const std::map<int, std::string>& replaced) {
     for (int line = 1; start < kAscendingExample.size(); ++line) {
         const std::size_t end = kAscendingExample.find("\r\n", start);
         const auto found = replaced.find(line);
-        text += found != replaced.end() ? found->second
-                                        : kAscendingExample.substr(start, end - start);
+        text +=
+            found != replaced.end() ? found->second : kAscendingExample.substr(start, end - start);
         text += "\r\n";
         start = end + 2;
     }
@@ -286,7 +286,7 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     TestGame t;
     t.SetField({"*F.", "*.."});
     t.state.LastButton = MouseButton::Right;
-    HandleBoardClick(t.game, MouseButton::Left, 2, 2);  // the first mine: the bonus
+    HandleBoardClick(t.game, MouseButton::Left, 2, 2);   // the first mine: the bonus
     HandleBoardClick(t.game, MouseButton::Left, 2, 26);  // the second: lost
     ASSERT_EQ(t.state.BonusState, Bonus::GameLost);
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
@@ -301,8 +301,9 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     EXPECT_EQ(RecordOf(t.state), saved);
 
     // A game in play gets no such leeway.
-    const std::string inPlay = "3\r\n1\r\n1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n"
-                               "-1\r\n1\r\n1\r\n-127\r\n1\r\n0\r\n-127\r\n1\r\n0\r\n";
+    const std::string inPlay =
+        "3\r\n1\r\n1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n"
+        "-1\r\n1\r\n1\r\n-127\r\n1\r\n0\r\n-127\r\n1\r\n0\r\n";
     EXPECT_THROW(ReadGameFile(inPlay, "inPlay"), FileError);
 }
 
@@ -382,82 +383,91 @@ TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingRules, GameFileOddityTest,
-    ::testing::Values(
-        Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}), NoChange},
-        Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}), NoChange},
-        Oddity{"WordAfterTheNumber", ExampleWith({{3, "1 Mine"}, {12, "-127\tverdeckt"}}),
-               NoChange},
-        Oddity{"OtherControlCharacters", ExampleWith({{2, "\f1\x01xyz"}, {4, "\x1a" "1"}}),
-               NoChange},
-        Oddity{"PlusSignAndLeadingZeros", ExampleWith({{1, "+0002"}, {9, "-000127"}}),
-               NoChange},
-        Oddity{"LineFeedsOnly",
-               [] {
-                   std::string s = kAscendingExample;
-                   for (std::size_t i; (i = s.find('\r')) != std::string::npos;) s.erase(i, 1);
-                   return s;
-               }(),
-               NoChange},
-        Oddity{"NoLineEndAtTheEnd", kAscendingExample.substr(0, 46), NoChange},
-        Oddity{"LinesAfterTheLastSquareAreNotRead", kAscendingExample + "abc\r\n-\r\n",
-               NoChange},
-        Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
-        Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
-               [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
-        Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
-               [](GameFileContents& r) {
-                   r.MineCount = 0;
-                   r.Grid(2, 1).Mine = 0;
-               }},
-        Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
-               [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
-        Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
-        Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
-               [](GameFileContents& r) { r.Solved = 0; }},
-        Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
-        Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-               [](GameFileContents& r) { r.GameMode = static_cast<PlayMode>(-5); }},
-        Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
-               [](GameFileContents& r) {
-                   r.MineCount = 0;
-                   r.Grid(1, 1) = Cell{0, 1, 0};
-                   r.Grid(2, 1) = Cell{0, 1, 0};
-               }},
-        Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
-               [](GameFileContents& r) {
-                   r.MineCount = 0;
-                   r.Grid(2, 1) = Cell{CellCovered, 1, 0};
-               }},
-        // As a Windows editor saves it: a byte-order mark in front.
-        Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample, NoChange},
-        Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
-               [](GameFileContents& r) {
-                   r.Grid(1, 1).Value = CellQuestioned;
-                   r.Grid(2, 1).Value = CellMineShown;
-               }},
-        Oddity{"FlagsThatTheCountersAgreeWith",
-               ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
-               [](GameFileContents& r) {
-                   r.FlagCount = 2;
-                   r.CorrectFlagCount = 1;
-                   r.Grid(1, 1).Value = CellFlagged;
-                   r.Grid(2, 1).Value = CellFlagged;
-               }},
-        Oddity{"LargestFieldWithAMineUnderEverySquare",
-               [] {
-                   std::string s = "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
-                   for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
-                   return s;
-               }(),
-               [](GameFileContents& r) {
-                   r = GameFileContents{};
-                   r.Columns = r.Rows = 250;
-                   r.MineCount = 62500;
-                   r.BonusState = Bonus::GameLost;
-                   r.Grid.Resize(250, 250);
-                   for (int row = 1; row <= 250; ++row)
-                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{CellCovered, 1, 1};
-               }}),
+    ::testing::Values(Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}),
+                             NoChange},
+                      Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}),
+                             NoChange},
+                      Oddity{"WordAfterTheNumber",
+                             ExampleWith({{3, "1 Mine"}, {12, "-127\tverdeckt"}}), NoChange},
+                      Oddity{"OtherControlCharacters",
+                             ExampleWith({{2, "\f1\x01xyz"},
+                                          {4,
+                                           "\x1a"
+                                           "1"}}),
+                             NoChange},
+                      Oddity{"PlusSignAndLeadingZeros", ExampleWith({{1, "+0002"}, {9, "-000127"}}),
+                             NoChange},
+                      Oddity{"LineFeedsOnly",
+                             [] {
+                                 std::string s = kAscendingExample;
+                                 for (std::size_t i; (i = s.find('\r')) != std::string::npos;)
+                                     s.erase(i, 1);
+                                 return s;
+                             }(),
+                             NoChange},
+                      Oddity{"NoLineEndAtTheEnd", kAscendingExample.substr(0, 46), NoChange},
+                      Oddity{"LinesAfterTheLastSquareAreNotRead",
+                             kAscendingExample + "abc\r\n-\r\n", NoChange},
+                      Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
+                      Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
+                             [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
+                      Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
+                             [](GameFileContents& r) {
+                                 r.MineCount = 0;
+                                 r.Grid(2, 1).Mine = 0;
+                             }},
+                      Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
+                             [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
+                      Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
+                      Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
+                             [](GameFileContents& r) { r.Solved = 0; }},
+                      Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
+                      Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
+                             [](GameFileContents& r) { r.GameMode = static_cast<PlayMode>(-5); }},
+                      Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
+                             [](GameFileContents& r) {
+                                 r.MineCount = 0;
+                                 r.Grid(1, 1) = Cell{0, 1, 0};
+                                 r.Grid(2, 1) = Cell{0, 1, 0};
+                             }},
+                      Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
+                             [](GameFileContents& r) {
+                                 r.MineCount = 0;
+                                 r.Grid(2, 1) = Cell{CellCovered, 1, 0};
+                             }},
+                      // As a Windows editor saves it: a byte-order mark in front.
+                      Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample,
+                             NoChange},
+                      Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
+                             [](GameFileContents& r) {
+                                 r.Grid(1, 1).Value = CellQuestioned;
+                                 r.Grid(2, 1).Value = CellMineShown;
+                             }},
+                      Oddity{"FlagsThatTheCountersAgreeWith",
+                             ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
+                             [](GameFileContents& r) {
+                                 r.FlagCount = 2;
+                                 r.CorrectFlagCount = 1;
+                                 r.Grid(1, 1).Value = CellFlagged;
+                                 r.Grid(2, 1).Value = CellFlagged;
+                             }},
+                      Oddity{"LargestFieldWithAMineUnderEverySquare",
+                             [] {
+                                 std::string s =
+                                     "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
+                                 for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
+                                 return s;
+                             }(),
+                             [](GameFileContents& r) {
+                                 r = GameFileContents{};
+                                 r.Columns = r.Rows = 250;
+                                 r.MineCount = 62500;
+                                 r.BonusState = Bonus::GameLost;
+                                 r.Grid.Resize(250, 250);
+                                 for (int row = 1; row <= 250; ++row)
+                                     for (int c = 1; c <= 250; ++c)
+                                         r.Grid(c, row) = Cell{CellCovered, 1, 1};
+                             }}),
     CaseName<Oddity>);
 
 struct Refusal {
@@ -499,23 +509,19 @@ TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     ReadingRules, GameFileRefusalTest,
     ::testing::Values(
-        Refusal{"LettersInsteadOfDigits", ExampleWith({{3, "abc"}}), 3,
-                "ungültige Zahl „abc“"},
-        Refusal{"DigitsThenLetters", ExampleWith({{3, "12abc"}}), 3,
-                "ungültige Zahl „12abc“"},
+        Refusal{"LettersInsteadOfDigits", ExampleWith({{3, "abc"}}), 3, "ungültige Zahl „abc“"},
+        Refusal{"DigitsThenLetters", ExampleWith({{3, "12abc"}}), 3, "ungültige Zahl „12abc“"},
         Refusal{"SignWithoutDigits", ExampleWith({{5, "-"}}), 5, "ungültige Zahl „-“"},
         Refusal{"SecondSign", ExampleWith({{1, "+-2"}}), 1, "ungültige Zahl „+-2“"},
         Refusal{"CommaInTheNumber", ExampleWith({{11, "0,5"}}), 11, "ungültige Zahl „0,5“"},
-        Refusal{"LongTextIsCut", ExampleWith({{2, "abcdefghijklmnopqrstuvwxyz0123456789"}}),
-                2, "ungültige Zahl „abcdefghijklmnopqrstuvwx…“"},
+        Refusal{"LongTextIsCut", ExampleWith({{2, "abcdefghijklmnopqrstuvwxyz0123456789"}}), 2,
+                "ungültige Zahl „abcdefghijklmnopqrstuvwx…“"},
         Refusal{"CutBetweenCharacters", ExampleWith({{2, "zwölfzwölfzwölfzwölfzwölf"}}), 2,
                 "ungültige Zahl „zwölfzwölfzwölfzwölf…“"},
         Refusal{"CutInsideACharacter", ExampleWith({{2, "000zwölfzwölfzwölfzwölf"}}), 2,
                 "ungültige Zahl „000zwölfzwölfzwölfzw…“"},
-        Refusal{"BytesThatAreNoText", ExampleWith({{2, "1\xff\xfe"}}), 2,
-                "ungültige Zahl „1??“"},
-        Refusal{"UmlautsStayReadable", ExampleWith({{2, "zwölf"}}), 2,
-                "ungültige Zahl „zwölf“"},
+        Refusal{"BytesThatAreNoText", ExampleWith({{2, "1\xff\xfe"}}), 2, "ungültige Zahl „1??“"},
+        Refusal{"UmlautsStayReadable", ExampleWith({{2, "zwölf"}}), 2, "ungültige Zahl „zwölf“"},
         Refusal{"AboveTheRange", ExampleWith({{1, "2147483648"}}), 1,
                 "Zahl „2147483648“ liegt nicht zwischen -2147483648 und 2147483647"},
         Refusal{"BelowTheRange", ExampleWith({{9, "-2147483649"}}), 9,
@@ -523,8 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FarAboveTheRange", ExampleWith({{13, "99999999999999999999999"}}), 13,
                 "Zahl „99999999999999999999999“ liegt nicht zwischen -2147483648 und "
                 "2147483647"},
-        Refusal{"LinesCountedAcrossBlankLines", "\r\n\n\r2\r\n x\r\n", 5,
-                "ungültige Zahl „x“"},
+        Refusal{"LinesCountedAcrossBlankLines", "\r\n\n\r2\r\n x\r\n", 5, "ungültige Zahl „x“"},
         Refusal{"EmptyFile", "", 1, "Breite 0 liegt nicht zwischen 1 und 250"},
         Refusal{"WidthAbove250", ExampleWith({{1, "251"}}), 1,
                 "Breite 251 liegt nicht zwischen 1 und 250"},
@@ -564,25 +569,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n", 3,
                 "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
         // Characters that cannot be seen are named by their code.
-        Refusal{"ByteOrderMarkOnALaterLine", ExampleWith({{3, "\xEF\xBB\xBF" "1"}}), 3,
-                "ungültige Zahl „<U+FEFF>1“"},
-        Refusal{"ByteOrderMarkTwiceAtTheStart",
-                "\xEF\xBB\xBF\xEF\xBB\xBF" + kAscendingExample, 1,
+        Refusal{"ByteOrderMarkOnALaterLine",
+                ExampleWith({{3,
+                              "\xEF\xBB\xBF"
+                              "1"}}),
+                3, "ungültige Zahl „<U+FEFF>1“"},
+        Refusal{"ByteOrderMarkTwiceAtTheStart", "\xEF\xBB\xBF\xEF\xBB\xBF" + kAscendingExample, 1,
                 "ungültige Zahl „<U+FEFF>2“"},
-        Refusal{"NoBreakSpaceInFront", ExampleWith({{5, "\xC2\xA0" "0"}}), 5,
-                "ungültige Zahl „<U+00A0>0“"},
+        Refusal{"NoBreakSpaceInFront",
+                ExampleWith({{5,
+                              "\xC2\xA0"
+                              "0"}}),
+                5, "ungültige Zahl „<U+00A0>0“"},
         Refusal{"ZeroWidthSpaceAfterTheDigits", ExampleWith({{7, "0\xE2\x80\x8B"}}), 7,
                 "ungültige Zahl „0<U+200B>“"},
         Refusal{"VisibleCharactersStayAsTheyAre", ExampleWith({{7, "0€"}}), 7,
                 "ungültige Zahl „0€“"},
         // No number is that long; a line far longer is refused as soon as
         // it is seen, whatever it holds.
-        Refusal{"LineFarLongerThanANumber", ExampleWith({{2, "1 " + std::string(5000, 'x')}}),
-                2, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
+        Refusal{"LineFarLongerThanANumber", ExampleWith({{2, "1 " + std::string(5000, 'x')}}), 2,
+                "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
         Refusal{"ThousandsOfLeadingZeros", ExampleWith({{4, std::string(3000, '0') + "1"}}), 4,
                 "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"},
-        Refusal{"RunOfZeroBytesWithoutALineEnd", std::string(100000, '\0') + kAscendingExample,
-                1, "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"}),
+        Refusal{"RunOfZeroBytesWithoutALineEnd", std::string(100000, '\0') + kAscendingExample, 1,
+                "die Zeile ist länger als 1024 Zeichen, und so lang ist keine Zahl"}),
     CaseName<Refusal>);
 
 TEST(GameFileLoad, MissingFileChangesNothing) {
@@ -641,8 +651,9 @@ TEST(GameFileLoad, RefusesDevices) {
         TransferGame(t.game, "load", "/dev/zero");
         FAIL() << "loaded a device";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Datei „/dev/zero“ kann nicht gelesen werden: an "
-                                         "dieser Stelle steht keine gewöhnliche Datei.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei „/dev/zero“ kann nicht gelesen werden: an "
+                  "dieser Stelle steht keine gewöhnliche Datei.");
     }
     EXPECT_TRUE(SameGame(t.state, before));
     EXPECT_THROW(TransferGame(t.game, "save", "/dev/null"), FileError);

@@ -101,16 +101,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MoveCase{"LeftOnCovered", {".*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
         MoveCase{"LeftOnFlag", {"F*.*"}, MouseButton::Left, {"1*.*"}, 1, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnQuestionMark", {"?*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
+        MoveCase{
+            "LeftOnQuestionMark", {"?*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
         MoveCase{"LeftOnOpened", {"1*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
-        MoveCase{"LeftOnOpenedEmpty", {"0.*.*"}, MouseButton::Left, {"01*.*"}, 0, 0, 0, 0,
+        MoveCase{"LeftOnOpenedEmpty",
+                 {"0.*.*"},
+                 MouseButton::Left,
+                 {"01*.*"},
+                 0,
+                 0,
+                 0,
+                 0,
                  {{1, 1, true}, {1, 1, false}, {2, 1, true}, {2, 1, false}}},
         MoveCase{"RightOnCovered", {".*.*"}, MouseButton::Right, {"F*.*"}, 0, 0, 1, 0, kRepainted},
-        MoveCase{"RightOnCoveredMine", {"**.*"}, MouseButton::Right, {"X*.*"}, 0, 0, 1, 1, kRepainted},
+        MoveCase{
+            "RightOnCoveredMine", {"**.*"}, MouseButton::Right, {"X*.*"}, 0, 0, 1, 1, kRepainted},
         MoveCase{"RightOnFlag", {"F*.*"}, MouseButton::Right, {"?*.*"}, 1, 0, 0, 0, kRepainted},
-        MoveCase{"RightOnFlaggedMine", {"X*.*"}, MouseButton::Right, {"Q*.*"}, 1, 1, 0, 0, kRepainted},
-        MoveCase{"RightOnQuestionMark", {"?*.*"}, MouseButton::Right, {".*.*"}, 0, 0, 0, 0, kRepainted},
-        MoveCase{"RightOnQuestionedMine", {"Q*.*"}, MouseButton::Right, {"**.*"}, 0, 0, 0, 0,
+        MoveCase{
+            "RightOnFlaggedMine", {"X*.*"}, MouseButton::Right, {"Q*.*"}, 1, 1, 0, 0, kRepainted},
+        MoveCase{
+            "RightOnQuestionMark", {"?*.*"}, MouseButton::Right, {".*.*"}, 0, 0, 0, 0, kRepainted},
+        MoveCase{"RightOnQuestionedMine",
+                 {"Q*.*"},
+                 MouseButton::Right,
+                 {"**.*"},
+                 0,
+                 0,
+                 0,
+                 0,
                  kRepainted},
         MoveCase{"RightOnOpened", {"1*.*"}, MouseButton::Right, {"1*.*"}, 0, 0, 0, 0, {}},
         MoveCase{"MiddleOnCovered", {".*.*"}, MouseButton::Middle, {".*.*"}, 0, 0, 0, 0, {}},
@@ -163,22 +181,45 @@ TEST_P(MineBonus, FlagsTheHitMineInstead) {
     EXPECT_EQ(t.board.repaints.back(), (Repaint{1, 1, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hits, MineBonus,
-    ::testing::Values(
-        BonusCase{"PlainMine", {"*..*"}, {"X1.*"}, 1, 1,
-                  {"highlite", "Einschlag", "highlite"}, {kBonusUsed}, 0},
-        // The flag comes off for the reveal and goes back on.
-        BonusCase{"FlaggedMine", {"X..*"}, {"X1.*"}, 1, 1,
-                  {"highlite", "Einschlag", "highlite"}, {kBonusUsed}, 0},
-        // The bonus flag is the last one missing: solved in the same click,
-        // and the click tests the outcome only once.
-        BonusCase{"FlagSolves", {"*.", ".."}, {"X1", "11"}, 1, 1,
-                  {"highlite", "Einschlag", "highlite", "Hinweis"}, {kBonusUsed, kSolved}, 1},
-        // As many flags as mines, one of them wrong.
-        BonusCase{"FlagMakesWrongFlags", {"*.F*"}, {"X1F*"}, 2, 1,
-                  {"highlite", "Einschlag", "highlite"}, {kBonusUsed, kWrongFlags}, 0}),
-    CaseName<BonusCase>);
+INSTANTIATE_TEST_SUITE_P(Hits, MineBonus,
+                         ::testing::Values(BonusCase{"PlainMine",
+                                                     {"*..*"},
+                                                     {"X1.*"},
+                                                     1,
+                                                     1,
+                                                     {"highlite", "Einschlag", "highlite"},
+                                                     {kBonusUsed},
+                                                     0},
+                                           // The flag comes off for the reveal and goes back on.
+                                           BonusCase{"FlaggedMine",
+                                                     {"X..*"},
+                                                     {"X1.*"},
+                                                     1,
+                                                     1,
+                                                     {"highlite", "Einschlag", "highlite"},
+                                                     {kBonusUsed},
+                                                     0},
+                                           // The bonus flag is the last one missing: solved in the
+                                           // same click, and the click tests the outcome only once.
+                                           BonusCase{
+                                               "FlagSolves",
+                                               {"*.", ".."},
+                                               {"X1", "11"},
+                                               1,
+                                               1,
+                                               {"highlite", "Einschlag", "highlite", "Hinweis"},
+                                               {kBonusUsed, kSolved},
+                                               1},
+                                           // As many flags as mines, one of them wrong.
+                                           BonusCase{"FlagMakesWrongFlags",
+                                                     {"*.F*"},
+                                                     {"X1F*"},
+                                                     2,
+                                                     1,
+                                                     {"highlite", "Einschlag", "highlite"},
+                                                     {kBonusUsed, kWrongFlags},
+                                                     0}),
+                         CaseName<BonusCase>);
 
 // ---------------------------------------------------------------------------
 // The loss
@@ -211,7 +252,8 @@ TEST_P(Loss, ShowsTheMinesAndTakesWrongFlagsAway) {
     for (int r = 1; r <= t.state.Rows; ++r)
         for (int col = 1; col <= t.state.Columns; ++col)
             if (c.field[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)] !=
-                c.after[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)]) {
+                c.after[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(col - 1)])
+            {
                 EXPECT_EQ(t.state.Grid(col, r).Changed, 1) << col << "," << r;
             }
 }
@@ -224,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{"BonusUsed", Bonus::Used, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
         LossCase{"AlreadyLost", Bonus::GameLost, {"*XF.", "Q?.*"}, {"MX..", "M?.M"}, {}},
         // The removed wrong flag still counts: two flags, two mines.
-        LossCase{"FlagsStillCountTheWrongOne", Bonus::Used, {"*F", "X."}, {"M.", "X."}, {kWrongFlags}}),
+        LossCase{
+            "FlagsStillCountTheWrongOne", Bonus::Used, {"*F", "X."}, {"M.", "X."}, {kWrongFlags}}),
     CaseName<LossCase>);
 
 // ---------------------------------------------------------------------------
@@ -255,17 +298,41 @@ TEST_P(Outcome, FollowsTheCounters) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, Outcome,
     ::testing::Values(
-        OutcomeCase{"LastFlagSolves", {"X.*"}, MouseButton::Right, 3, 1, {"highlite", "Hinweis"},
-                    {kSolved}, 1},
-        OutcomeCase{"FlagOnSafeSquare", {"X.*"}, MouseButton::Right, 2, 1, {"highlite"},
-                    {kWrongFlags}, 0},
-        OutcomeCase{"MiddleOnSolvedField", {"X1"}, MouseButton::Middle, 2, 1, {"highlite", "Hinweis"},
-                    {kSolved}, 1},
-        OutcomeCase{"RightOnOpenedOnlyTests", {"X1"}, MouseButton::Right, 2, 1,
-                    {"highlite", "Hinweis"}, {kSolved}, 1},
+        OutcomeCase{"LastFlagSolves",
+                    {"X.*"},
+                    MouseButton::Right,
+                    3,
+                    1,
+                    {"highlite", "Hinweis"},
+                    {kSolved},
+                    1},
+        OutcomeCase{
+            "FlagOnSafeSquare", {"X.*"}, MouseButton::Right, 2, 1, {"highlite"}, {kWrongFlags}, 0},
+        OutcomeCase{"MiddleOnSolvedField",
+                    {"X1"},
+                    MouseButton::Middle,
+                    2,
+                    1,
+                    {"highlite", "Hinweis"},
+                    {kSolved},
+                    1},
+        OutcomeCase{"RightOnOpenedOnlyTests",
+                    {"X1"},
+                    MouseButton::Right,
+                    2,
+                    1,
+                    {"highlite", "Hinweis"},
+                    {kSolved},
+                    1},
         // No mine at all: opening a square solves at once.
-        OutcomeCase{"FieldWithoutMines", {".."}, MouseButton::Left, 1, 1, {"highlite", "Hinweis"},
-                    {kSolved}, 1},
+        OutcomeCase{"FieldWithoutMines",
+                    {".."},
+                    MouseButton::Left,
+                    1,
+                    1,
+                    {"highlite", "Hinweis"},
+                    {kSolved},
+                    1},
         OutcomeCase{"NothingYet", {".*"}, MouseButton::Left, 1, 1, {"highlite"}, {}, 0}),
     CaseName<OutcomeCase>);
 
@@ -334,20 +401,19 @@ TEST_P(ReleasePlace, MapsToTheSquareOrBeeps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ReleasePlace,
-    ::testing::Values(PlaceCase{"TopLeft", 0, 0, 0, 0, 1, 1},
-                      PlaceCase{"LastInView", 0, 0, 71, 47, 3, 2},
-                      PlaceCase{"RightOfTheView", 0, 0, 72, 10, 0, 0},
-                      PlaceCase{"BelowTheView", 0, 0, 10, 48, 0, 0},
-                      // Truncation toward zero: up to 23 pixels off the board
-                      // still lands on the first square in view.
-                      PlaceCase{"JustLeftOfTheBoard", 0, 0, -23, -23, 1, 1},
-                      PlaceCase{"FarLeftOfTheBoard", 0, 0, -24, 5, 0, 0},
-                      PlaceCase{"Scrolled", 2, 3, 0, 30, 3, 5},
-                      PlaceCase{"ScrolledJustLeft", 2, 3, -10, 0, 3, 4},
-                      PlaceCase{"ScrolledFarLeft", 2, 3, -30, 0, 0, 0}),
-    CaseName<PlaceCase>);
+INSTANTIATE_TEST_SUITE_P(Places, ReleasePlace,
+                         ::testing::Values(PlaceCase{"TopLeft", 0, 0, 0, 0, 1, 1},
+                                           PlaceCase{"LastInView", 0, 0, 71, 47, 3, 2},
+                                           PlaceCase{"RightOfTheView", 0, 0, 72, 10, 0, 0},
+                                           PlaceCase{"BelowTheView", 0, 0, 10, 48, 0, 0},
+                                           // Truncation toward zero: up to 23 pixels off the board
+                                           // still lands on the first square in view.
+                                           PlaceCase{"JustLeftOfTheBoard", 0, 0, -23, -23, 1, 1},
+                                           PlaceCase{"FarLeftOfTheBoard", 0, 0, -24, 5, 0, 0},
+                                           PlaceCase{"Scrolled", 2, 3, 0, 30, 3, 5},
+                                           PlaceCase{"ScrolledJustLeft", 2, 3, -10, 0, 3, 4},
+                                           PlaceCase{"ScrolledFarLeft", 2, 3, -30, 0, 0, 0}),
+                         CaseName<PlaceCase>);
 
 // ---------------------------------------------------------------------------
 // The ascending game
@@ -367,11 +433,11 @@ TEST(RankIndex, FollowsTheDensityInExtendedPrecision) {
 // CR LF.
 std::string ExpectedGameFile(const GameState& s) {
     std::string text;
-    for (long long v : {static_cast<long long>(s.Columns), static_cast<long long>(s.Rows),
-                        static_cast<long long>(s.MineCount), static_cast<long long>(s.GameMode),
-                        static_cast<long long>(s.FlagCount),
-                        static_cast<long long>(s.CorrectFlagCount),
-                        static_cast<long long>(s.BonusState), static_cast<long long>(s.Solved)})
+    for (long long v :
+         {static_cast<long long>(s.Columns), static_cast<long long>(s.Rows),
+          static_cast<long long>(s.MineCount), static_cast<long long>(s.GameMode),
+          static_cast<long long>(s.FlagCount), static_cast<long long>(s.CorrectFlagCount),
+          static_cast<long long>(s.BonusState), static_cast<long long>(s.Solved)})
         text += std::to_string(v) + "\r\n";
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) {
@@ -422,15 +488,16 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
     EXPECT_EQ(CoveredSquares(s.Grid), s.Columns * s.Rows);
     EXPECT_EQ(MinedSquares(s.Grid), 1);
 
-    EXPECT_EQ(t.platform.messages,
-              Texts{" * * *  Gelöst !  * * *\r\nNun müssen auf " + std::to_string(s.Columns) +
-                    " x " + std::to_string(s.Rows) +
-                    " Felder,\r\n1 Minen gefunden werden !\r\nViel Glück !"});
+    EXPECT_EQ(
+        t.platform.messages,
+        Texts{" * * *  Gelöst !  * * *\r\nNun müssen auf " + std::to_string(s.Columns) + " x " +
+              std::to_string(s.Rows) + " Felder,\r\n1 Minen gefunden werden !\r\nViel Glück !"});
     EXPECT_TRUE(t.platform.errors.empty());
     EXPECT_EQ(ReadBytes(folder.Folder() + "Save.dat"), ExpectedGameFile(s));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel, ::testing::Values(MouseButton::Left, MouseButton::Middle));
+INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel,
+                         ::testing::Values(MouseButton::Left, MouseButton::Middle));
 
 // The game file of the first level grown to 2 x 1 with its mine under
 // column 2, byte for byte.
@@ -511,14 +578,27 @@ TEST(NextLevel, DrawsInOrder) {
 // The title a level earns, as the player reads it in the caption, by the
 // level's density; a field of three mines or fewer is always for beginners.
 TEST(NextLevel, EarnsTheTitleOfItsDensity) {
-    const char* const byDensity[21] = {
-        "",  // d is drawn from 1 to 20
-        "Schimpanse",
-        "Anfänger", "Anfänger", "Anfänger",
-        "Fortgeschittener", "Fortgeschittener", "Fortgeschittener", "Fortgeschittener",
-        "Alter Hase", "Alter Hase", "Alter Hase",
-        "Semi Profi", "Semi Profi", "Semi Profi", "Semi Profi",
-        "Profi", "Profi", "Profi", "Profi", "Profi"};
+    const char* const byDensity[21] = {"",  // d is drawn from 1 to 20
+                                       "Schimpanse",
+                                       "Anfänger",
+                                       "Anfänger",
+                                       "Anfänger",
+                                       "Fortgeschittener",
+                                       "Fortgeschittener",
+                                       "Fortgeschittener",
+                                       "Fortgeschittener",
+                                       "Alter Hase",
+                                       "Alter Hase",
+                                       "Alter Hase",
+                                       "Semi Profi",
+                                       "Semi Profi",
+                                       "Semi Profi",
+                                       "Semi Profi",
+                                       "Profi",
+                                       "Profi",
+                                       "Profi",
+                                       "Profi",
+                                       "Profi"};
     TempFolder folder;
     std::vector<bool> seen(21, false);
     bool fewMinesSeenDense = false;
@@ -545,10 +625,12 @@ TEST(NextLevel, EarnsTheTitleOfItsDensity) {
                 fewMinesSeenDense |= d >= 16;
             }
         }
-        if (fewMinesSeenDense && std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }))
+        if (fewMinesSeenDense &&
+            std::all_of(seen.begin() + 1, seen.end(), [](bool b) { return b; }))
             break;
     }
-    for (int d = 1; d <= 20; ++d) EXPECT_TRUE(seen[static_cast<std::size_t>(d)]) << "no level at d = " << d;
+    for (int d = 1; d <= 20; ++d)
+        EXPECT_TRUE(seen[static_cast<std::size_t>(d)]) << "no level at d = " << d;
     EXPECT_TRUE(fewMinesSeenDense);
 }
 
@@ -628,11 +710,12 @@ TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
     EXPECT_EQ(t.platform.messages, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, NewFieldDuringReveal,
-    ::testing::Values(NewFieldCase{"NewGame", false, {"highlite"}, {}},
-                      NewFieldCase{"NewGameThenClick", true,
-                                   {"highlite", "highlite", "Hinweis"}, {kSolved}}),
-    CaseName<NewFieldCase>);
+INSTANTIATE_TEST_SUITE_P(Events, NewFieldDuringReveal,
+                         ::testing::Values(NewFieldCase{"NewGame", false, {"highlite"}, {}},
+                                           NewFieldCase{"NewGameThenClick",
+                                                        true,
+                                                        {"highlite", "highlite", "Hinweis"},
+                                                        {kSolved}}),
+                         CaseName<NewFieldCase>);
 
 }  // namespace

@@ -45,8 +45,8 @@ struct OrderCase {
     std::vector<std::string> field;
     Square start;
     int result;
-    std::vector<Square> opened;         // in the order they are painted
-    std::vector<std::string> after;     // the whole field afterwards
+    std::vector<Square> opened;      // in the order they are painted
+    std::vector<std::string> after;  // the whole field afterwards
     friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -65,32 +65,51 @@ TEST_P(RevealOrder, OpensAndPaintsDepthFirstInScanOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, RevealOrder,
     ::testing::Values(
-        OrderCase{"ThreeByTwo", {"...", "..."}, {1, 1}, 0,
-                  {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {3, 2}}, {"000", "000"}},
-        OrderCase{"ThreeByThreeFromTheMiddle", {"...", "...", "..."}, {2, 2}, 0,
+        OrderCase{"ThreeByTwo",
+                  {"...", "..."},
+                  {1, 1},
+                  0,
+                  {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {3, 2}},
+                  {"000", "000"}},
+        OrderCase{"ThreeByThreeFromTheMiddle",
+                  {"...", "...", "..."},
+                  {2, 2},
+                  0,
                   {{2, 2}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {2, 3}, {1, 2}, {1, 3}, {3, 3}},
                   {"000", "000", "000"}},
         // The mined square floods too: its count of mined neighbours is 0.
-        OrderCase{"MineInTheMiddle", {"...", ".*.", "..."}, {2, 2}, 127,
+        OrderCase{"MineInTheMiddle",
+                  {"...", ".*.", "..."},
+                  {2, 2},
+                  127,
                   {{2, 2}, {1, 1}, {2, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {2, 3}, {3, 3}},
                   {"111", "1M1", "111"}},
         OrderCase{"OneSquare", {"."}, {1, 1}, 0, {{1, 1}}, {"0"}},
-        OrderCase{"CountStopsTheFlood", {"...", "...", "..*"}, {2, 2}, 1, {{2, 2}},
+        OrderCase{"CountStopsTheFlood",
+                  {"...", "...", "..*"},
+                  {2, 2},
+                  1,
+                  {{2, 2}},
                   {"...", ".1.", "..*"}},
         // Marks are neither opened nor passed through; a mined neighbour
         // counts whatever its mark.
-        OrderCase{"FlagOnASafeSquareIsAWall", {"..F.."}, {1, 1}, 0, {{1, 1}, {2, 1}},
-                  {"00F.."}},
-        OrderCase{"MarkedMinesCount", {"Q...X"}, {3, 1}, 0, {{3, 1}, {2, 1}, {4, 1}},
-                  {"Q101X"}},
-        OrderCase{"QuestionMarkStaysAtTheEdge", {"...", "..?", "..."}, {1, 1}, 0,
+        OrderCase{"FlagOnASafeSquareIsAWall", {"..F.."}, {1, 1}, 0, {{1, 1}, {2, 1}}, {"00F.."}},
+        OrderCase{"MarkedMinesCount", {"Q...X"}, {3, 1}, 0, {{3, 1}, {2, 1}, {4, 1}}, {"Q101X"}},
+        OrderCase{"QuestionMarkStaysAtTheEdge",
+                  {"...", "..?", "..."},
+                  {1, 1},
+                  0,
                   {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {1, 3}, {2, 3}, {3, 3}},
                   {"000", "00?", "000"}},
         // An opened empty square opened again only repaints; with covered
         // neighbours left over it finishes the flood.
         OrderCase{"OpenedSquareAgain", {"00"}, {1, 1}, 0, {{1, 1}}, {"00"}},
-        OrderCase{"StoppedFloodFinishes", {"0..", "..."}, {1, 1}, 0,
-                  {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {3, 2}}, {"000", "000"}}),
+        OrderCase{"StoppedFloodFinishes",
+                  {"0..", "..."},
+                  {1, 1},
+                  0,
+                  {{1, 1}, {2, 1}, {3, 1}, {2, 2}, {1, 2}, {3, 2}},
+                  {"000", "000"}}),
     CaseName<OrderCase>);
 
 // The flood against the recursive procedure it replaces, on fields with
@@ -105,8 +124,7 @@ public:
         std::vector<Square> list;
         for (int y = r - 1; y <= r + 1; ++y)
             for (int x = c - 1; x <= c + 1; ++x) {
-                if (x < 1 || x > s_.Columns || y < 1 || y > s_.Rows || (x == c && y == r))
-                    continue;
+                if (x < 1 || x > s_.Columns || y < 1 || y > s_.Rows || (x == c && y == r)) continue;
                 if (s_.Grid(x, y).Mine != 0)
                     ++count;
                 else if (s_.Grid(x, y).Value == CellCovered)
@@ -211,9 +229,9 @@ TEST(RevealView, SquaresOutOfViewOpenWithoutPaintOrPause) {
     t.board.repaints.clear();
 
     RevealCell(t.game, 1, 1);
-    const std::vector<Repaint> expected = {{3, 1, true}, {3, 1, false}, {4, 1, true},
-                                           {4, 1, false}, {4, 2, true}, {4, 2, false},
-                                           {3, 2, true}, {3, 2, false}};
+    const std::vector<Repaint> expected = {{3, 1, true},  {3, 1, false}, {4, 1, true},
+                                           {4, 1, false}, {4, 2, true},  {4, 2, false},
+                                           {3, 2, true},  {3, 2, false}};
     EXPECT_EQ(t.board.repaints, expected);
     EXPECT_EQ(t.platform.waits.size(), 4u);
     EXPECT_EQ(FieldPicture(t.state),

@@ -11,10 +11,10 @@
 
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FieldSize.h"
-#include "Code/StartField.h"
 #include "Code/FileAccess.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
+#include "Code/StartField.h"
 #include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
@@ -133,9 +133,9 @@ TEST(SaveFile, FlushesTheFileBeforeItsNameAndTheFolderAfter) {
     RecordingSaveFiles files;
     ReplaceFile(files, path, "neu\r\n");
     const std::string folderName = fs::path(path).parent_path().string();
-    EXPECT_EQ(files.calls, (std::vector<std::string>{"MayWriteFolder", "RemoveLeftovers",
-                                                     "CreateNew", "Write", "Sync", "PutInPlace",
-                                                     "SyncFolder " + folderName}));
+    EXPECT_EQ(files.calls,
+              (std::vector<std::string>{"MayWriteFolder", "RemoveLeftovers", "CreateNew", "Write",
+                                        "Sync", "PutInPlace", "SyncFolder " + folderName}));
     EXPECT_EQ(ReadBytes(path), "neu\r\n");
 
     // Over an old file: its right to write is checked and its owner and
@@ -272,8 +272,8 @@ TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself: " << status;
 
         const std::string now = ReadBytes(path);
-        ASSERT_TRUE(now == oldText || now == newText) << "round " << round << ": " << now.size()
-                                                      << " bytes";
+        ASSERT_TRUE(now == oldText || now == newText)
+            << "round " << round << ": " << now.size() << " bytes";
         for (const std::string& name : folder.Names()) leftBehind += IsTemporaryName(name);
 
         // The next save, as the game makes it.
@@ -284,12 +284,11 @@ TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
     RecordProperty("temporary_files_found_after_kills", leftBehind);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KilledSaves, SaveFileKillTest,
-    ::testing::Values(KillCase{"UnnamedFileKilled", true, SIGKILL},
-                      KillCase{"UnnamedFileTerminated", true, SIGTERM},
-                      KillCase{"NamedFileKilled", false, SIGKILL}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(KilledSaves, SaveFileKillTest,
+                         ::testing::Values(KillCase{"UnnamedFileKilled", true, SIGKILL},
+                                           KillCase{"UnnamedFileTerminated", true, SIGTERM},
+                                           KillCase{"NamedFileKilled", false, SIGKILL}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- Links ----------------------------------------------------------------
 
@@ -410,8 +409,8 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
     const std::string path = folder.File("Save.dat");
     fs::permissions(folder.File(""), fs::perms::all);
     WriteBytes(path, "alt\r\n");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
-                              fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
     const std::string message = AsAnotherPlayer([&] { ReplaceFile(path, "neu\r\n"); });
     EXPECT_EQ(message, CannotWrite(path, "Zugriff verweigert"));
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
@@ -471,8 +470,9 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
     fs::resize_file(huge, std::uintmax_t{2} << 30);
     const std::string blankLines = folder.File("Leerzeilen.dat");
     WriteBytes(blankLines, std::string(kLargestNumberFile + 2, '\n'));
-    const std::string expected = " kann nicht gelesen werden: sie ist größer als 4 MB, und so "
-                                 "groß ist kein Spielstand und kein Feld.";
+    const std::string expected =
+        " kann nicht gelesen werden: sie ist größer als 4 MB, und so "
+        "groß ist kein Spielstand und kein Feld.";
     TestGame t;
     t.SetField({"*."});
     const GameFileContents before = t.state;

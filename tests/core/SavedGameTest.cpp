@@ -6,10 +6,10 @@
 #include <filesystem>
 
 #include "Code/AscendingGame.h"
-#include "Code/StartField.h"
 #include "Code/FileError.h"
 #include "Code/GameFile.h"
 #include "Code/SavedGame.h"
+#include "Code/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -20,7 +20,8 @@ namespace {
 // An installed game whose player keeps files under <folder>/home/data/.
 void InstallIn(TestGame& t, const TempFolder& folder) {
     fs::create_directories(folder.File("usr/games"));
-    ResolveFolders(t.funky, folder.File("usr/games"), {folder.File("home/data"), folder.File("home")});
+    ResolveFolders(t.funky, folder.File("usr/games"),
+                   {folder.File("home/data"), folder.File("home")});
     ASSERT_TRUE(t.funky.SystemInstall);
 }
 

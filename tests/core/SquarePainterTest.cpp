@@ -94,7 +94,8 @@ TEST(PaintView, DrawsTheScrolledViewAndSkipsSquaresOutsideTheField) {
     PaintView(s, canvas, 2, 0, 0, 0, 100, 100, SpadeOverlay{3, 2, {CellQuestioned, 1, 0}});
     // Columns 3 and 4 in view; the third view column would be column 5.
     std::vector<std::string> seen;
-    for (const auto& d : canvas.drawn) seen.push_back(d.what + "@" + std::to_string(d.x) + "," + std::to_string(d.y));
+    for (const auto& d : canvas.drawn)
+        seen.push_back(d.what + "@" + std::to_string(d.x) + "," + std::to_string(d.y));
     EXPECT_EQ(seen, (std::vector<std::string>{"3@9,5", "4@33,5", "?@9,29", "spade@-3,20", "4@33,29",
                                               "3@9,53", "4@33,53"}));
     EXPECT_EQ(canvas.At(48, 0), kOutside);

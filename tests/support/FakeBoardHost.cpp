@@ -13,14 +13,27 @@ void TestGame::SetField(const std::vector<std::string>& rows) {
             const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
             Cell cell{CellCovered, 0, 0};
             switch (ch) {
-                case '*': cell.Mine = 1; break;
-                case 'F': cell.Value = CellFlagged; break;
-                case 'X': cell.Value = CellFlagged; cell.Mine = 1; break;
-                case '?': cell.Value = CellQuestioned; break;
-                case 'Q': cell.Value = CellQuestioned; cell.Mine = 1; break;
-                case '.': break;
-                default:
-                    if (ch >= '0' && ch <= '8') cell.Value = static_cast<std::int16_t>(ch - '0');
+            case '*':
+                cell.Mine = 1;
+                break;
+            case 'F':
+                cell.Value = CellFlagged;
+                break;
+            case 'X':
+                cell.Value = CellFlagged;
+                cell.Mine = 1;
+                break;
+            case '?':
+                cell.Value = CellQuestioned;
+                break;
+            case 'Q':
+                cell.Value = CellQuestioned;
+                cell.Mine = 1;
+                break;
+            case '.':
+                break;
+            default:
+                if (ch >= '0' && ch <= '8') cell.Value = static_cast<std::int16_t>(ch - '0');
             }
             mines += cell.Mine;
             if (cell.Value == CellFlagged) {

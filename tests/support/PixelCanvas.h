@@ -11,11 +11,13 @@ public:
     struct Drawn {
         std::string what;  // the text, or "flag" / "mine" / "spade"
         int x = 0, y = 0;
-        Colour colour;     // the font colour of a text
+        Colour colour;  // the font colour of a text
     };
 
     PixelCanvas(int width, int height, Colour background)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), background) {}
+        : width_(width),
+          height_(height),
+          pixels_(static_cast<std::size_t>(width * height), background) {}
 
     Colour At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
     std::vector<Drawn> drawn;
@@ -34,8 +36,14 @@ public:
         FillRect(l, t, r, b);
         FrameRect(l, t, r, b);
     }
-    void Ellipse(int l, int t, int r, int b) override { drawn.push_back({"ellipse", l, t, brush_}); (void)r; (void)b; }
-    void TextOut(int x, int y, const std::string& text) override { drawn.push_back({text, x, y, font_}); }
+    void Ellipse(int l, int t, int r, int b) override {
+        drawn.push_back({"ellipse", l, t, brush_});
+        (void)r;
+        (void)b;
+    }
+    void TextOut(int x, int y, const std::string& text) override {
+        drawn.push_back({text, x, y, font_});
+    }
     void DrawPicture(Picture p, int x, int y) override {
         static const char* names[] = {"flag", "mine", "spade"};
         drawn.push_back({names[static_cast<int>(p)], x, y, {}});

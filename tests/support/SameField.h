@@ -9,7 +9,8 @@
 inline std::string FieldDifference(const EditorField& a, const EditorField& b) {
     const auto describe = [](const EditorField& f) {
         return std::to_string(f.EditorColumns) + " x " + std::to_string(f.EditorRows) + ", " +
-               std::to_string(f.EditorMines) + " mines, mode " + std::to_string(static_cast<int>(f.EditorMode));
+               std::to_string(f.EditorMines) + " mines, mode " +
+               std::to_string(static_cast<int>(f.EditorMode));
     };
     const bool sameSquares = a.EditorGrid == b.EditorGrid;
     if (a.EditorColumns == b.EditorColumns && a.EditorRows == b.EditorRows &&

@@ -21,9 +21,12 @@ struct Box {
 
 Box BoxOf(Picture picture) {
     switch (picture) {
-    case Picture::Flag: return {9, 26, 7, 24};
-    case Picture::Mine: return {4, 27, 4, 27};
-    case Picture::Spade: return {9, 21, 4, 27};
+    case Picture::Flag:
+        return {9, 26, 7, 24};
+    case Picture::Mine:
+        return {4, 27, 4, 27};
+    case Picture::Spade:
+        return {9, 21, 4, 27};
     }
     return {};
 }
@@ -119,8 +122,14 @@ private slots:
                 const int alpha = image.pixelColor(x, y).alpha();
                 if (alpha == 0) continue;
                 if (x < left || x > right || y < top || y > bottom)
-                    QFAIL(qPrintable(QString("visible pixel at (%1, %2) outside the box %3..%4 x %5..%6")
-                                         .arg(x).arg(y).arg(left).arg(right).arg(top).arg(bottom)));
+                    QFAIL(qPrintable(
+                        QString("visible pixel at (%1, %2) outside the box %3..%4 x %5..%6")
+                            .arg(x)
+                            .arg(y)
+                            .arg(left)
+                            .arg(right)
+                            .arg(top)
+                            .arg(bottom)));
                 minX = qMin(minX, x), maxX = qMax(maxX, x);
                 minY = qMin(minY, y), maxY = qMax(maxY, y);
                 if (alpha >= 128) ++solid;
@@ -129,7 +138,8 @@ private slots:
         // The picture fills its box: a good share of solid pixels, spread
         // over most of the box's width and height.
         const int boxWidth = right - left + 1, boxHeight = bottom - top + 1;
-        QVERIFY2(solid >= boxWidth * boxHeight / 5, qPrintable(QString("only %1 solid pixels").arg(solid)));
+        QVERIFY2(solid >= boxWidth * boxHeight / 5,
+                 qPrintable(QString("only %1 solid pixels").arg(solid)));
         QVERIFY(maxX - minX + 1 >= boxWidth * 8 / 10);
         QVERIFY(maxY - minY + 1 >= boxHeight * 8 / 10);
 
@@ -138,7 +148,8 @@ private slots:
         case Picture::Flag:
             QVERIFY(ShareOf(image, Blue) >= 0.3);  // the pennant
             QVERIFY(ShareOf(image, Red) >= 0.05);  // the pole
-            QVERIFY(ShareOf(image, [](QColor c) { return c.lightness() < 50; }) >= 0.05);  // the foot
+            QVERIFY(ShareOf(image, [](QColor c) { return c.lightness() < 50; }) >=
+                    0.05);  // the foot
             break;
         case Picture::Mine:
             QVERIFY(ShareOf(image, Grey) >= 0.8);
@@ -156,16 +167,26 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<ColourTest>("colour");
         QTest::addColumn<double>("share");
-        QTest::newRow("bonus: white case") << IconDrawing(Artwork::BonusIcon) << 32 << ColourTest(White) << 0.4;
-        QTest::newRow("bonus: red cross") << IconDrawing(Artwork::BonusIcon) << 32 << ColourTest(Red) << 0.15;
-        QTest::newRow("bell: yellow") << IconDrawing(Artwork::BellIcon) << 32 << ColourTest(Yellow) << 0.5;
-        QTest::newRow("info mine: grey") << IconDrawing(Artwork::InfoMineIcon) << 32 << ColourTest(Grey) << 0.8;
-        QTest::newRow("info flag: blue") << IconDrawing(Artwork::InfoFlagIcon) << 32 << ColourTest(Blue) << 0.3;
-        QTest::newRow("book: blue cover") << IconDrawing(Artwork::BookIcon) << 32 << ColourTest(Blue) << 0.4;
-        QTest::newRow("book: yellow question mark") << IconDrawing(Artwork::BookIcon) << 32 << ColourTest(Yellow) << 0.05;
-        QTest::newRow("small mine: grey") << IconDrawing(Artwork::SmallMineIcon) << 24 << ColourTest(Grey) << 0.8;
-        QTest::newRow("check: green") << IconDrawing(Artwork::CheckIcon) << 16 << ColourTest(Green) << 0.4;
-        QTest::newRow("cross: red") << IconDrawing(Artwork::CrossIcon) << 16 << ColourTest(Red) << 0.4;
+        QTest::newRow("bonus: white case")
+            << IconDrawing(Artwork::BonusIcon) << 32 << ColourTest(White) << 0.4;
+        QTest::newRow("bonus: red cross")
+            << IconDrawing(Artwork::BonusIcon) << 32 << ColourTest(Red) << 0.15;
+        QTest::newRow("bell: yellow")
+            << IconDrawing(Artwork::BellIcon) << 32 << ColourTest(Yellow) << 0.5;
+        QTest::newRow("info mine: grey")
+            << IconDrawing(Artwork::InfoMineIcon) << 32 << ColourTest(Grey) << 0.8;
+        QTest::newRow("info flag: blue")
+            << IconDrawing(Artwork::InfoFlagIcon) << 32 << ColourTest(Blue) << 0.3;
+        QTest::newRow("book: blue cover")
+            << IconDrawing(Artwork::BookIcon) << 32 << ColourTest(Blue) << 0.4;
+        QTest::newRow("book: yellow question mark")
+            << IconDrawing(Artwork::BookIcon) << 32 << ColourTest(Yellow) << 0.05;
+        QTest::newRow("small mine: grey")
+            << IconDrawing(Artwork::SmallMineIcon) << 24 << ColourTest(Grey) << 0.8;
+        QTest::newRow("check: green")
+            << IconDrawing(Artwork::CheckIcon) << 16 << ColourTest(Green) << 0.4;
+        QTest::newRow("cross: red")
+            << IconDrawing(Artwork::CrossIcon) << 16 << ColourTest(Red) << 0.4;
     }
 
     // Each icon has its size at both ratios, a transparent background and
@@ -182,8 +203,9 @@ private slots:
             const QImage image = Pixels(pixmap);
             QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
             QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1).alpha(), 0);
-            QVERIFY2(ShareOf(image, colour) >= share,
-                     qPrintable(QString("share %1 at dpr %2").arg(ShareOf(image, colour)).arg(dpr)));
+            QVERIFY2(
+                ShareOf(image, colour) >= share,
+                qPrintable(QString("share %1 at dpr %2").arg(ShareOf(image, colour)).arg(dpr)));
         }
     }
 
@@ -196,9 +218,11 @@ private slots:
             QCOMPARE(Pixels(Artwork::BoardPicture(picture, 1)), once);
             // The fine picture, averaged back to 32 x 32, covers the same
             // pixels in about the same colours.
-            const QImage fine = Pixels(Artwork::BoardPicture(picture, 2))
-                                    .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QVERIFY2(Difference(fine, once) <= 6, qPrintable(QString::number(Difference(fine, once))));
+            const QImage fine =
+                Pixels(Artwork::BoardPicture(picture, 2))
+                    .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QVERIFY2(Difference(fine, once) <= 6,
+                     qPrintable(QString::number(Difference(fine, once))));
         }
         // Pictures of different things lie far further apart than that.
         const QImage mine = Pixels(Artwork::BoardPicture(Picture::Mine, 1));
@@ -213,7 +237,8 @@ private slots:
         const QIcon icon = Artwork::WindowIcon();
         const QList<QSize> sizes = icon.availableSizes();
         for (int size : {16, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString("no %1 x %1").arg(size)));
+            QVERIFY2(sizes.contains(QSize(size, size)),
+                     qPrintable(QString("no %1 x %1").arg(size)));
             const QImage image = Pixels(icon.pixmap(QSize(size, size), 1.0));
             QCOMPARE(image.size(), QSize(size, size));
             QVERIFY(ShareOf(image, Blue) >= 0.25);

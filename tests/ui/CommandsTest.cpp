@@ -35,7 +35,8 @@ struct Started : GameWindows {
     }
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
-        for (const auto& s : platform.sounds) names.push_back(s.path.substr(funky.SoundFolder.size()));
+        for (const auto& s : platform.sounds)
+            names.push_back(s.path.substr(funky.SoundFolder.size()));
         return names;
     }
 };
@@ -225,7 +226,8 @@ void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
         pressed = true;
         Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
     });
-    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(5 * 24 + 3, 4 * 24 + 3));
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {},
+                      QPoint(5 * 24 + 3, 4 * 24 + 3));
     QVERIFY(pressed);
     QCOMPARE(CoveredSquares(w.state.Grid), 15 * 10);
     QVERIFY(w.platform.messages.empty());  // the click ended without an outcome

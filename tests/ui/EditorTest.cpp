@@ -71,7 +71,8 @@ void AnswerFileDialog(const char* objectName, const QString& title, const QStrin
     AnswerNextModal([=](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         if (dialog == nullptr || dialog->objectName() != QLatin1String(objectName) ||
-            dialog->windowTitle() != title) {
+            dialog->windowTitle() != title)
+        {
             qWarning("unexpected modal window %s", qPrintable(modal->objectName()));
             modal->close();
             return;
@@ -151,8 +152,8 @@ void EditorTest::firstShowingShowsTheInitialField() {
     QCOMPARE(editor->y(), (418 - 516) / 2 + 171);
     QCOMPARE(editor->font().pixelSize(), 11);
 
-    const char* parts[] = {"Panel2", "Panel1", "Label1", "Edit1",   "Label2",  "Edit2",
-                           "Label3", "Edit3",  "BitBtn1", "Panel3", "BitBtn2", "BitBtn3",
+    const char* parts[] = {"Panel2",  "Panel1",  "Label1",     "Edit1",  "Label2",  "Edit2",
+                           "Label3",  "Edit3",   "BitBtn1",    "Panel3", "BitBtn2", "BitBtn3",
                            "BitBtn5", "BitBtn4", "ScrollBox1", "Image1"};
     for (const char* name : parts) QVERIFY2(w.Part(name) != nullptr, name);
     QCOMPARE(w.Part<QLabel>("Label1")->text(), QStringLiteral("Länge"));
@@ -163,7 +164,8 @@ void EditorTest::firstShowingShowsTheInitialField() {
     const QFontMetrics digits(w.Part("Edit1")->font());
     QCOMPARE(digits.horizontalAdvance(QStringLiteral("111")),
              digits.horizontalAdvance(QStringLiteral("888")));
-    QCOMPARE(digits.horizontalAdvance(QLatin1Char('i')), digits.horizontalAdvance(QLatin1Char('W')));
+    QCOMPARE(digits.horizontalAdvance(QLatin1Char('i')),
+             digits.horizontalAdvance(QLatin1Char('W')));
     auto* box = w.Part<QScrollArea>("ScrollBox1");
     QCOMPARE(box->horizontalScrollBar()->singleStep(), 16);
     QCOMPARE(box->verticalScrollBar()->singleStep(), 16);
@@ -230,7 +232,8 @@ void EditorTest::showingsKeepTheirPlaceAndTheField() {
     QVERIFY(!w.benutzerF->isVisible());
     w.OpenEditor();
     QVERIFY(SameField(w.editor, drawn));
-    QCOMPARE(w.Summary(), QStringLiteral("Feld: 30 x 20 = 600 mit %1 Minen").arg(drawn.EditorMines));
+    QCOMPARE(w.Summary(),
+             QStringLiteral("Feld: 30 x 20 = 600 mit %1 Minen").arg(drawn.EditorMines));
     QVERIFY(w.platform.messages.empty());
     QVERIFY(w.platform.errors.empty());
 }
@@ -335,13 +338,31 @@ void EditorTest::okTakesOverTheNumbers_data() {
     QTest::addColumn<int>("wantMines");
     const QString onlyNumbers = QString::fromUtf8(kOnlyNumbers);
     const QString tooMany = QString::fromUtf8(kTooManyMines);
-    QTest::newRow("letter") << "12" << "1x" << "5" << onlyNumbers << false << 0 << 0 << 0;
-    QTest::newRow("empty") << "12" << "12" << "" << onlyNumbers << false << 0 << 0 << 0;
-    QTest::newRow("zero width") << "0" << "10" << "5" << "" << true << 1 << 10 << 5;
-    QTest::newRow("every square") << "10" << "10" << "100" << "" << true << 10 << 10 << 100;
-    QTest::newRow("one too many") << "10" << "10" << "101" << tooMany << true << 10 << 10 << 100;
-    QTest::newRow("above 250") << "999" << "251" << "7" << "" << true << 250 << 250 << 7;
-    QTest::newRow("negative mines") << "5" << "4" << "-3" << "" << true << 5 << 4 << 0;
+    QTest::newRow("letter") << "12"
+                            << "1x"
+                            << "5" << onlyNumbers << false << 0 << 0 << 0;
+    QTest::newRow("empty") << "12"
+                           << "12"
+                           << "" << onlyNumbers << false << 0 << 0 << 0;
+    QTest::newRow("zero width") << "0"
+                                << "10"
+                                << "5"
+                                << "" << true << 1 << 10 << 5;
+    QTest::newRow("every square") << "10"
+                                  << "10"
+                                  << "100"
+                                  << "" << true << 10 << 10 << 100;
+    QTest::newRow("one too many") << "10"
+                                  << "10"
+                                  << "101" << tooMany << true << 10 << 10 << 100;
+    QTest::newRow("above 250") << "999"
+                               << "251"
+                               << "7"
+                               << "" << true << 250 << 250 << 7;
+    QTest::newRow("negative mines") << "5"
+                                    << "4"
+                                    << "-3"
+                                    << "" << true << 5 << 4 << 0;
 }
 
 void EditorTest::okTakesOverTheNumbers() {
@@ -533,12 +554,16 @@ void EditorTest::fileDialogsWaitForTheirFirstUse() {
         QFileDialog* seen = nullptr;
         AnswerNextModal([&seen](QWidget* modal) {
             seen = qobject_cast<QFileDialog*>(modal);
-            if (seen != nullptr) seen->reject(); else modal->close();
+            if (seen != nullptr)
+                seen->reject();
+            else
+                modal->close();
         });
         QTest::mouseClick(Find<QWidget>(w.benutzerF.get(), "BitBtn3"), Qt::LeftButton);
         QVERIFY(seen != nullptr);
         QCOMPARE(seen->objectName(), QStringLiteral("OpenDialog1"));
-        QCOMPARE(QDir(seen->directory()).canonicalPath(), QDir(w.dataFolder.path()).canonicalPath());
+        QCOMPARE(QDir(seen->directory()).canonicalPath(),
+                 QDir(w.dataFolder.path()).canonicalPath());
         if (first == nullptr) first = seen;
         QCOMPARE(seen, first);
         QVERIFY(Find<QFileDialog>(w.benutzerF.get(), "SaveDialog1") == nullptr);
@@ -571,8 +596,8 @@ void EditorTest::completionPopupGoesWithTheDialog() {
                 QTest::qWaitFor([&] { return completer->completionCount() == 2; }, 5000);
             nameEdit->clear();
             QTest::keyClicks(nameEdit, QStringLiteral("fe"));
-            shown = listed &&
-                    QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
+            shown =
+                listed && QTest::qWaitFor([&] { return completer->popup()->isVisible(); }, 5000);
             static_cast<QDialog*>(modal)->reject();
         });
         w.Press("BitBtn3");
@@ -647,8 +672,7 @@ void EditorTest::ascendingGameFileHidesTheEditor() {
     QCOMPARE(w.state.Rows, 5);
     QCOMPARE(w.state.MineCount, 7);
     for (int r = 1; r <= 5; ++r)
-        for (int c = 1; c <= 6; ++c)
-            QCOMPARE(w.state.Grid(c, r).Mine, saved.EditorGrid(c, r).Mine);
+        for (int c = 1; c <= 6; ++c) QCOMPARE(w.state.Grid(c, r).Mine, saved.EditorGrid(c, r).Mine);
 }
 
 void EditorTest::applyAfterALostGame() {

@@ -16,11 +16,11 @@
 #include <functional>
 #include <memory>
 
+#include "Artwork/Artwork.h"
 #include "Funky/Funky.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
-#include "Artwork/Artwork.h"
 #include "tests/ui/support/ButtonPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
@@ -116,25 +116,32 @@ void InfoDialogTest::window() {
     const Qt::WindowFlags flags = info.dialog.windowFlags();
     QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                  Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                  Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType button :
+         {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         QVERIFY(!flags.testFlag(button));
     QVERIFY(info.dialog.isHidden());
 }
 
 void InfoDialogTest::whatThePlayerSees_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");    // what it says; "" for a picture
-    QTest::addColumn<bool>("picture");    // shows a picture
-    QTest::addColumn<QRect>("place");     // where it matters: the buttons
-    QTest::newRow("greeting") << "Label1" << "Willkommen zu" << false << QRect();
-    QTest::newRow("name") << "Panel1" << "Trabolin" << false << QRect();
-    QTest::newRow("version") << "Label2" << "V 1.00" << false << QRect();
-    QTest::newRow("mine") << "Image1" << "" << true << QRect();
-    QTest::newRow("flag") << "Image2" << "" << true << QRect();
-    QTest::newRow("Beschreibung") << "BitBtn2" << "Beschreibung" << true << QRect(3, 264, 148, 46);
-    QTest::newRow("OK") << "BitBtn1" << "OK" << true << QRect(183, 264, 118, 46);
+    QTest::addColumn<QString>("text");  // what it says; "" for a picture
+    QTest::addColumn<bool>("picture");  // shows a picture
+    QTest::addColumn<QRect>("place");   // where it matters: the buttons
+    QTest::newRow("greeting") << "Label1"
+                              << "Willkommen zu" << false << QRect();
+    QTest::newRow("name") << "Panel1"
+                          << "Trabolin" << false << QRect();
+    QTest::newRow("version") << "Label2"
+                             << "V 1.00" << false << QRect();
+    QTest::newRow("mine") << "Image1"
+                          << "" << true << QRect();
+    QTest::newRow("flag") << "Image2"
+                          << "" << true << QRect();
+    QTest::newRow("Beschreibung") << "BitBtn2"
+                                  << "Beschreibung" << true << QRect(3, 264, 148, 46);
+    QTest::newRow("OK") << "BitBtn1"
+                        << "OK" << true << QRect(183, 264, 118, 46);
 }
 
 // At the first showing every component is on screen with its text or its
@@ -187,16 +194,18 @@ void InfoDialogTest::noticeAndTextBox() {
 void InfoDialogTest::everythingHasItsRoom() {
     InfoDialog info;
     info.ShowModeless();
-    const QStringList names{"Label1", "Panel1", "Label2", "Label3", "Memo1",
+    const QStringList names{"Label1", "Panel1", "Label2",  "Label3", "Memo1",
                             "Image1", "Image2", "BitBtn2", "BitBtn1"};
     for (const QString& name : names) {
         QWidget* widget = info.Child(name.toLatin1().constData());
-        QVERIFY2(QRect(QPoint(0, 0), info.dialog.size()).contains(widget->geometry()), qPrintable(name));
+        QVERIFY2(QRect(QPoint(0, 0), info.dialog.size()).contains(widget->geometry()),
+                 qPrintable(name));
         if (auto* label = qobject_cast<QLabel*>(widget))
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
         for (const QString& other : names) {
             if (other <= name) continue;
-            const QRect a = widget->geometry(), b = info.Child(other.toLatin1().constData())->geometry();
+            const QRect a = widget->geometry(),
+                        b = info.Child(other.toLatin1().constData())->geometry();
             QVERIFY2(!a.intersects(b), qPrintable(name + QStringLiteral(" covers ") + other));
         }
     }
@@ -216,7 +225,10 @@ void InfoDialogTest::colours() {
     info.ShowModeless();
     const auto pixels = [&](const char* name) {
         QWidget* widget = info.Child(name);
-        return widget->grab().toImage().scaled(widget->size()).convertToFormat(QImage::Format_RGB32);
+        return widget->grab()
+            .toImage()
+            .scaled(widget->size())
+            .convertToFormat(QImage::Format_RGB32);
     };
     const auto count = [](const QImage& image, const std::function<bool(QColor)>& test) {
         int n = 0;
@@ -231,7 +243,8 @@ void InfoDialogTest::colours() {
     QCOMPARE(count(pixels("Label1"), blue), 0);
     QVERIFY(count(pixels("Label1"), dark) > 10);
     const QImage memo = pixels("Memo1");
-    QVERIFY(count(memo, [](QColor c) { return c == QColor(0, 255, 255); }) > memo.width() * memo.height() / 2);
+    QVERIFY(count(memo, [](QColor c) { return c == QColor(0, 255, 255); }) >
+            memo.width() * memo.height() / 2);
 }
 
 void InfoDialogTest::okHasTenPixelsBetweenMineAndCaption() {
@@ -375,9 +388,10 @@ void InfoDialogTest::descriptionWithoutAProgramNamesTheDocument() {
     const std::string document = info.funky.DataFolder + "Beschreibung.doc";
     QCOMPARE(info.platform.opened, std::vector<std::string>{document});
     QCOMPARE(info.platform.messages,
-             std::vector<std::string>{"Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
-                                      "Sie liegt hier:\r\n" +
-                                      document});
+             std::vector<std::string>{
+                 "Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
+                 "Sie liegt hier:\r\n" +
+                 document});
     QVERIFY(info.platform.errors.empty());
     QVERIFY(info.dialog.isVisible());
     QVERIFY(!info.Label("Label1")->isHidden());
@@ -422,9 +436,8 @@ void InfoDialogTest::enterKey() {
     QFETCH(int, result);
     QFETCH(int, documentsOpened);
     InfoDialog info;
-    QWidget* target = focus == QStringLiteral("InfoF")
-                          ? static_cast<QWidget*>(&info.dialog)
-                          : info.Child(focus.toLatin1().constData());
+    QWidget* target = focus == QStringLiteral("InfoF") ? static_cast<QWidget*>(&info.dialog)
+                                                       : info.Child(focus.toLatin1().constData());
     QVERIFY(target != nullptr);
 
     const int shown = info.ExecAnswered([&] {

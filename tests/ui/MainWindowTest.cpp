@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "Artwork/Artwork.h"
 #include "Code/BoardTables.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
@@ -22,7 +23,6 @@
 #include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
-#include "Artwork/Artwork.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/ui/support/ButtonPixels.h"
 #include "tests/ui/support/ScreenPixels.h"
@@ -126,13 +126,14 @@ void MainWindowTest::boardAreaHoldsTheFieldWithoutScrolling() {
 // leaves: 50 pixels of caption, menu line and frame and 126 of bars in
 // height, 8 of frame and 18 of scroll bar in width.
 void MainWindowTest::boardAreaFollowsTheWindowSize_data() {
-    QTest::addColumn<QSize>("field");  // 0 x 0: the start-up field as it is
+    QTest::addColumn<QSize>("field");   // 0 x 0: the start-up field as it is
     QTest::addColumn<QSize>("resize");  // 0 x 0: as the game sized it
     QTest::addColumn<QSize>("outer");
     QTest::addColumn<QSize>("board");
     QTest::newRow("the form") << QSize() << QSize(428, 399) << QSize(428, 399) << QSize(402, 223);
     QTest::newRow("start-up") << QSize() << QSize() << QSize(388, 418) << QSize(362, 242);
-    QTest::newRow("15 x 10 field") << QSize(15, 10) << QSize() << QSize(396, 426) << QSize(370, 250);
+    QTest::newRow("15 x 10 field")
+        << QSize(15, 10) << QSize() << QSize(396, 426) << QSize(370, 250);
     QTest::newRow("1 x 1 field") << QSize(1, 1) << QSize() << QSize(210, 210) << QSize(184, 34);
 }
 
@@ -189,11 +190,13 @@ void MainWindowTest::thumbHasTheSmallestLengthAndClicksBesideItPage() {
     option.singleStep = bar->singleStep();
     auto thumb = [&](int page) {
         option.pageStep = page;
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
     };
     const QRect smallest = thumb(0);
     const QRect paged = thumb(bar->pageStep());
-    QCOMPARE(smallest.height(), bar->style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, bar));
+    QCOMPARE(smallest.height(),
+             bar->style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, &option, bar));
     QVERIFY(paged.bottom() > smallest.bottom() + 4);
 
     // A press on the thumb moves nothing.
@@ -287,18 +290,20 @@ void MainWindowTest::squaresPaintFromTheModel() {
     // Sunken: the other way round.
     QCOMPARE(board.pixelColor(24, 0), ToQColor(kButtonShadow));
     QCOMPARE(board.pixelColor(47, 23), ToQColor(kButtonHighlight));
-    QVERIFY(HasColour(board, square(2), QColor(255, 0, 0)));        // a red 3
-    QVERIFY(HasPixel(board, square(3), [](QColor c) {              // a blue flag
+    QVERIFY(HasColour(board, square(2), QColor(255, 0, 0)));  // a red 3
+    QVERIFY(HasPixel(board, square(3), [](QColor c) {         // a blue flag
         return c.blue() > 150 && c.red() < 100 && c.green() < 150;
     }));
-    QVERIFY(HasColour(board, square(4), QColor(0, 0, 0)));          // a black "?"
-    QVERIFY(HasColour(board, square(6), QColor(255, 0, 255)));      // a fuchsia 7
+    QVERIFY(HasColour(board, square(4), QColor(0, 0, 0)));                          // a black "?"
+    QVERIFY(HasColour(board, square(6), QColor(255, 0, 255)));                      // a fuchsia 7
     QVERIFY(!HasColour(board, square(7).adjusted(2, 2, -2, -2), QColor(0, 0, 0)));  // 0: empty
-    QVERIFY(!HasColour(board, square(1).adjusted(2, 2, -2, -2), QColor(0, 0, 0)));  // covered mine: empty
+    QVERIFY(!HasColour(board, square(1).adjusted(2, 2, -2, -2),
+                       QColor(0, 0, 0)));  // covered mine: empty
     // The shown mine has dark pixels of its own inside the square.
     int dark = 0;
     for (int y = 2; y < 22; ++y)
-        for (int x = 4 * 24 + 2; x < 5 * 24 - 2; ++x) dark += board.pixelColor(x, y).lightness() < 100;
+        for (int x = 4 * 24 + 2; x < 5 * 24 - 2; ++x)
+            dark += board.pixelColor(x, y).lightness() < 100;
     QVERIFY(dark > 20);
 }
 
@@ -316,7 +321,8 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
     // count in a colour of its own, changing from one square to the next.
     const auto countAt = [](int column, int row) { return 1 + (column + 2 * row) % 6; };
     for (int r = 1; r <= 100; ++r)
-        for (int c = 1; c <= 100; ++c) w.state.Grid(c, r) = {static_cast<std::int16_t>(countAt(c, r)), 1, 0};
+        for (int c = 1; c <= 100; ++c)
+            w.state.Grid(c, r) = {static_cast<std::int16_t>(countAt(c, r)), 1, 0};
 
     auto* across = Find<QScrollBar>(w.mainF.get(), "ScrollBar1");
     auto* down = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
@@ -339,8 +345,7 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
         option.sliderValue = bar->value();
         option.singleStep = bar->singleStep();
         option.pageStep = bar->pageStep();
-        const QRect page =
-            bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        const QRect page = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
         QTest::mouseClick(bar, Qt::LeftButton, {}, page.center());
     };
     const auto pageOn = [&](QScrollBar* bar) { clickOn(bar, QStyle::SC_ScrollBarAddPage); };
@@ -348,7 +353,8 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
     const auto shown = [](const QImage& screen, int j, int i) {
         const QRect square((j - 1) * 24 + 2, (i - 1) * 24 + 2, 20, 20);
         for (int count = 1; count <= 6; ++count)
-            if (HasColour(screen, square, ToQColor(NumberColors[static_cast<std::size_t>(count)]))) return count;
+            if (HasColour(screen, square, ToQColor(NumberColors[static_cast<std::size_t>(count)])))
+                return count;
         return 0;
     };
     const auto showsTheView = [&](int h, int v) {
@@ -363,7 +369,8 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
         for (int i : some(w.state.VisibleRows))
             for (int j : some(w.state.VisibleColumns))
                 if (shown(screen, j, i) != countAt(h + j, v + i)) {
-                    qWarning("at %d, %d the square %d, %d in view shows %d", h, v, j, i, shown(screen, j, i));
+                    qWarning("at %d, %d the square %d, %d in view shows %d", h, v, j, i,
+                             shown(screen, j, i));
                     return false;
                 }
         return true;
@@ -382,7 +389,8 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
             QVERIFY(showsTheView(across->value(), down->value()));
             for (int r = 1; r <= 100; ++r)
                 for (int c = 1; c <= 100; ++c)
-                    if (IsSquareInView(game, c, r)) seen[static_cast<std::size_t>((r - 1) * 100 + c - 1)] = true;
+                    if (IsSquareInView(game, c, r))
+                        seen[static_cast<std::size_t>((r - 1) * 100 + c - 1)] = true;
         }
         QCOMPARE(across->value(), across->maximum());
     }

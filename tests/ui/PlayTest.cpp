@@ -33,7 +33,8 @@ struct Playing : GameWindows {
         // The mines where the picture has them, instead of where chance put them.
         for (int r = 1; r <= state.Rows; ++r)
             for (int c = 1; c <= state.Columns; ++c)
-                state.Grid(c, r).Mine = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
+                state.Grid(c, r).Mine =
+                    rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
         QCoreApplication::processEvents();
         platform.sounds.clear();
         platform.messages.clear();
@@ -49,7 +50,8 @@ struct Playing : GameWindows {
 
     std::vector<std::string> Cues() const {
         std::vector<std::string> names;
-        for (const auto& sound : platform.sounds) names.push_back(sound.path.substr(funky.SoundFolder.size()));
+        for (const auto& sound : platform.sounds)
+            names.push_back(sound.path.substr(funky.SoundFolder.size()));
         return names;
     }
 
@@ -84,13 +86,19 @@ bool Shows(const QImage& screen, int column, int row, Look look, int count = 0) 
     const bool sunken = screen.pixelColor(square.topLeft()) == QtCanvas::ToQt(kButtonShadow) &&
                         screen.pixelColor(square.bottomRight()) == QtCanvas::ToQt(kButtonHighlight);
     const int plain = Pixels(screen, inside, [&](QColor c) { return c == face; });
-    const int blue = Pixels(screen, inside, [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.green() < 150; });
+    const int blue = Pixels(screen, inside, [](QColor c) {
+        return c.blue() > 150 && c.red() < 100 && c.green() < 150;
+    });
     const int dark = Pixels(screen, inside, [](QColor c) { return c.lightness() < 100; });
     switch (look) {
-    case Look::Covered: return raised && plain == inside.width() * inside.height();
-    case Look::Flag: return raised && blue > 20;
-    case Look::Mine: return sunken && dark > 20 && blue == 0;
-    case Look::Empty: return sunken && plain == inside.width() * inside.height();
+    case Look::Covered:
+        return raised && plain == inside.width() * inside.height();
+    case Look::Flag:
+        return raised && blue > 20;
+    case Look::Mine:
+        return sunken && dark > 20 && blue == 0;
+    case Look::Empty:
+        return sunken && plain == inside.width() * inside.height();
     case Look::Count: {
         const QColor colour = QtCanvas::ToQt(NumberColors[static_cast<std::size_t>(count)]);
         return sunken && Pixels(screen, inside, [&](QColor c) { return c == colour; }) > 3;
@@ -105,7 +113,8 @@ bool Shows(const QImage& screen, int column, int row, Look look, int count = 0) 
 bool ShowsPicture(const QImage& screen, const std::vector<std::string>& rows) {
     for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
         for (int c = 1; c <= static_cast<int>(rows[0].size()); ++c) {
-            const char want = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            const char want =
+                rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
             const bool ok = want == 'C'   ? Shows(screen, c, r, Look::Covered)
                             : want == 'F' ? Shows(screen, c, r, Look::Flag)
                             : want == 'M' ? Shows(screen, c, r, Look::Mine)
@@ -133,32 +142,24 @@ private slots:
 //                                      1 1 2 * 1
 //                                      0 0 1 1 1
 void PlayTest::aWonGame() {
-    Playing w({".....",
-               ".*...",
-               "...*.",
-               "....."});
+    Playing w({".....", ".*...", "...*.", "....."});
     QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("2"), 1000);
     QCOMPARE(w.Text("Panel4"), QStringLiteral("2"));
 
     // The top right corner opens the empty squares there and their rim.
     w.Click(Qt::LeftButton, 5, 1);
     // A mine never shows through its cover.
-    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CC100",
-                                               "CC211",
-                                               "CCCCC",
-                                               "CCCCC"}));
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CC100", "CC211", "CCCCC", "CCCCC"}));
     QVERIFY(w.platform.messages.empty());
 
     // Both mines flagged: solved.
     w.Click(Qt::RightButton, 2, 2);
     QVERIFY(w.platform.messages.empty());
     w.Click(Qt::RightButton, 4, 3);
-    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CC100",
-                                               "CF211",
-                                               "CCCFC",
-                                               "CCCCC"}));
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CC100", "CF211", "CCCFC", "CCCCC"}));
     QCOMPARE(w.platform.messages, std::vector<std::string>{" * * *  Gelöst !  * * *"});
-    QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav", "Hinweis.wav"}));
+    QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav",
+                                                 "Hinweis.wav"}));
     QVERIFY(w.NoCueWaited());
     QVERIFY(w.platform.errors.empty());
     QCOMPARE(w.platform.beeps, 0);
@@ -170,40 +171,28 @@ void PlayTest::aWonGame() {
 
 // A wrong flag, a mine hit that uses the bonus, and a second hit that loses.
 void PlayTest::aLostGame() {
-    Playing w({"....*",
-               ".*...",
-               "...*.",
-               "....."});
+    Playing w({"....*", ".*...", "...*.", "....."});
     QLabel* bonus = Find<QLabel>(w.mainF.get(), "Image2");
     QVERIFY(bonus->isVisible());
 
     w.Click(Qt::RightButton, 1, 4);  // a flag on a safe square
-    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CCCCC",
-                                               "CCCCC",
-                                               "CCCCC",
-                                               "FCCCC"}));
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"CCCCC", "CCCCC", "CCCCC", "FCCCC"}));
 
     // The first mine costs the bonus: it is flagged instead. A mine without
     // mined neighbours opens them, as an empty square would.
     w.Click(Qt::LeftButton, 2, 2);
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Der Minenbonus ist verbraucht !"});
     QVERIFY(!bonus->isVisible());
-    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"111CC",
-                                               "1F2CC",
-                                               "112CC",
-                                               "FCCCC"}));
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"111CC", "1F2CC", "112CC", "FCCCC"}));
     QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("1"), 1000);  // 3 mines, 2 flags
 
     // The second mine loses the game: every mine not flagged shows, the
     // wrong flag is taken back, the right one stays. No message.
     w.Click(Qt::LeftButton, 4, 3);
-    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"111CM",
-                                               "1F222",
-                                               "112M1",
-                                               "CC111"}));
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"111CM", "1F222", "112M1", "CC111"}));
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Der Minenbonus ist verbraucht !"});
     QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "Einschlag.wav",
-                                                  "highlite.wav", "highlite.wav", "Einschlag.wav"}));
+                                                 "highlite.wav", "highlite.wav", "Einschlag.wav"}));
     QVERIFY(w.NoCueWaited());
     QVERIFY(w.platform.errors.empty());
     // The counters stay where the flags left them.

@@ -43,7 +43,9 @@ struct LargeField : GameWindows {
         QCoreApplication::processEvents();
     }
     template <typename T>
-    T* Widget(const char* name) const { return Find<T>(mainF.get(), name); }
+    T* Widget(const char* name) const {
+        return Find<T>(mainF.get(), name);
+    }
     QWidget* Board() const { return Widget<QWidget>("Image1"); }
 };
 
@@ -115,8 +117,9 @@ void ResizeTest::viewFollowsTheWindow() {
     // The bonus icon sits at the right end of the top bar, "&Neu" in the
     // middle of the bottom bar.
     QCOMPARE(w.Widget<QLabel>("Image2")->x(), client.width() - 52);
-    QCOMPARE(w.Widget<QPushButton>("BitBtn2")->x(),
-             (w.Widget<QWidget>("Panel2")->width() - w.Widget<QPushButton>("BitBtn2")->width()) / 2);
+    QCOMPARE(
+        w.Widget<QPushButton>("BitBtn2")->x(),
+        (w.Widget<QWidget>("Panel2")->width() - w.Widget<QPushButton>("BitBtn2")->width()) / 2);
 
     // One paint, and it shows the view: the last square in view is drawn
     // at its place, and nothing beyond the field.
@@ -155,7 +158,8 @@ void ResizeTest::growingWindowKeepsTheEndOfTheFieldInView() {
     const QRect corner((w.state.VisibleColumns - 1) * 24, (w.state.VisibleRows - 1) * 24, 24, 24);
     bool maroon = false;
     for (int y = corner.top(); y <= corner.bottom(); ++y)
-        for (int x = corner.left(); x <= corner.right(); ++x) maroon |= screen.pixelColor(x, y) == QColor(128, 0, 0);
+        for (int x = corner.left(); x <= corner.right(); ++x)
+            maroon |= screen.pixelColor(x, y) == QColor(128, 0, 0);
     QVERIFY(maroon);  // a 5
 }
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-QImage Pixels(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage Pixels(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 // The first and last columns in which two pictures of one size differ.
 std::pair<int, int> DifferingColumns(const QImage& a, const QImage& b) {
@@ -45,10 +47,12 @@ int CaptionInkOffset(const QPushButton& button) {
     painter.setPen(Qt::black);
     QStyleOptionButton option;
     option.initFrom(&button);
-    const bool underline = button.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &button);
-    painter.drawText(QRect(kMargin, kMargin, image.width(), image.height()),
-                     Qt::AlignLeft | Qt::AlignTop | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
-                     button.text());
+    const bool underline =
+        button.style()->styleHint(QStyle::SH_UnderlineShortcut, &option, &button);
+    painter.drawText(
+        QRect(kMargin, kMargin, image.width(), image.height()),
+        Qt::AlignLeft | Qt::AlignTop | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic),
+        button.text());
     painter.end();
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)

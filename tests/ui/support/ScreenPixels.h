@@ -11,7 +11,7 @@
 inline QImage OnScreen(const QWidget* widget) {
     const QWidget* window = widget->window();
     const QPoint at = widget->mapTo(window, QPoint(0, 0));
-    const QPixmap shot =
-        window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height());
+    const QPixmap shot = window->screen()->grabWindow(window->winId(), at.x(), at.y(),
+                                                      widget->width(), widget->height());
     return shot.toImage().scaled(widget->size()).convertToFormat(QImage::Format_RGB32);
 }

@@ -22,7 +22,8 @@ void PollForModal(std::function<void(QWidget*)> action, QElapsedTimer started) {
         qWarning("No modal window appeared");
         return;
     }
-    QTimer::singleShot(10, [action = std::move(action), started] { PollForModal(action, started); });
+    QTimer::singleShot(10,
+                       [action = std::move(action), started] { PollForModal(action, started); });
 }
 
 }  // namespace
