@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
   dpkg-dev file desktop-file-utils appstream   # the Debian package and its checks
+  clang-format git                             # the format check
   "$@"
 )
 

@@ -23,6 +23,23 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR="$scratch/runtime"
 fi
 
+# The C++ files as .clang-format lays them out; the tests run either way.
+status=0
+echo "==> Checking the format of the C++ files (.clang-format)"
+if [ -d .git ]; then
+  mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+else
+  mapfile -t sources < <(find . -path ./build -prune -o -path './build-*' -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print)
+fi
+unformatted=$(clang-format --dry-run "${sources[@]}" 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: warning' \
+  | cut -d: -f1 | sort -u || true)
+if [ -n "$unformatted" ]; then
+  echo "==> FAILED: these files are not formatted (clang-format -i FILE formats one):"
+  printf '  %s\n' $unformatted
+  status=1
+fi
+
 # run_tests BUILD_FOLDER [ctest options...]
 run_tests() {
   local folder=$1 status=0 left
@@ -43,7 +60,6 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOL
 echo "==> Building the game, the tests and the benchmarks"
 cmake --build build -j"$jobs"
 echo "==> Running the tests"
-status=0
 run_tests build || status=$?
 
 echo "==> Configuring the checking build in build-check/ (sanitizers, warnings as errors)"
@@ -55,6 +71,6 @@ echo "==> Running the core and window tests under the sanitizers"
 run_tests build-check -L 'core|ui' || status=$?
 
 if [ "$status" -eq 0 ]; then
-  echo "==> Every test passed and none left anything in the temporary folder"
+  echo "==> Every file is formatted, every test passed and none left anything in the temporary folder"
 fi
 exit "$status"
