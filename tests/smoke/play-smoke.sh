@@ -115,18 +115,26 @@ step "main window at $X,$Y, $WIDTH x $HEIGHT"
 xdotool mousemove $((X + 6 * 24 + 12)) $((Y + 20 + 43 + 4 * 24 + 12)) click 1
 answer_boxes "$main" 1
 
+# Chooses the first item of a menu by keys: Alt, then Right as often as
+# given, Down and Return; tried again while the main window has not become
+# a one-square field. Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
+choose_first_item_for_a_small_field() {
+  local rights=$1 attempt
+  for attempt in 1 2 3; do
+    xdotool key alt; sleep 0.4
+    for _ in $(seq "$rights"); do xdotool key Right; sleep 0.3; done
+    xdotool key Down; sleep 0.4
+    xdotool key Return; sleep 1
+    answer_boxes "$main" 1
+    eval "$(geometry "$main")"
+    [ "$WIDTH" -lt 300 ] && return 0
+    step "the menu did not answer yet (attempt $attempt); closing it and trying again"
+    xdotool key Escape Escape; sleep 0.5
+  done
+}
+
 step "starting an ascending game through the menu"
-for attempt in 1 2 3; do
-  xdotool key alt; sleep 0.4
-  xdotool key Right; sleep 0.3
-  xdotool key Down; sleep 0.4
-  xdotool key Return; sleep 1
-  answer_boxes "$main" 1
-  eval "$(geometry "$main")"
-  [ "$WIDTH" -lt 300 ] && break
-  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
-  xdotool key Escape Escape; sleep 0.5
-done
+choose_first_item_for_a_small_field 1
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$WIDTH" -lt 300 ] || fail "no one-square field after \"Steigend\""
 
@@ -193,18 +201,7 @@ done
 eval "$(geometry "$main")"
 [ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
 step "loading through \"Disk\" -> \"Laden\""
-for attempt in 1 2 3; do
-  xdotool key alt; sleep 0.4
-  xdotool key Right; sleep 0.3
-  xdotool key Right; sleep 0.3
-  xdotool key Down; sleep 0.4
-  xdotool key Return; sleep 1
-  answer_boxes "$main" 1
-  eval "$(geometry "$main")"
-  [ "$WIDTH" -lt 300 ] && break
-  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
-  xdotool key Escape Escape; sleep 0.5
-done
+choose_first_item_for_a_small_field 2
 step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$WIDTH" -lt 300 ] || fail "\"Laden\" did not bring back the saved field"
 [ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"

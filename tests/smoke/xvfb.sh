@@ -12,8 +12,10 @@ start_xvfb() {
   local screen=${1:-1024x768x24} numberfile number=""
   numberfile=$(mktemp)
   # Xvfb writes the number of the display it took to descriptor 3 once it
-  # takes connections.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$numberfile" >/dev/null 2>&1 &
+  # takes connections. Without -noreset the server starts afresh whenever
+  # its last client leaves (the xdpyinfo below, a game that ended), and a
+  # program connecting in that moment is turned away.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$numberfile" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     number=$(head -n 1 "$numberfile" 2>/dev/null || true)
