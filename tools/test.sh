@@ -18,6 +18,9 @@ tools/install-deps.sh
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/trabolin-tests.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/tmp"
+# Open to every player like /tmp: some tests save as another player.
+chmod 0755 "$scratch"
+chmod 1777 "$scratch/tmp"
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 700 "$scratch/runtime"
   export XDG_RUNTIME_DIR="$scratch/runtime"

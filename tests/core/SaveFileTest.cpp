@@ -362,9 +362,13 @@ TEST(SaveFile, RefusesALinkLoopOnSavingAndLoading) {
 
 // ---- Whose file it is -----------------------------------------------------
 
+// What AsAnotherPlayer returns when the other player cannot even reach the
+// folder (a temporary folder closed to everyone else).
+constexpr const char* kFolderOutOfReach = "folder out of reach";
+
 // Runs save as another player (nobody) in a child process and returns the
 // message it failed with, or "" when it succeeded.
-std::string AsAnotherPlayer(const std::function<void()>& save) {
+std::string AsAnotherPlayer(const std::string& folder, const std::function<void()>& save) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "pipe failed";
     const pid_t child = fork();
@@ -373,6 +377,8 @@ std::string AsAnotherPlayer(const std::function<void()>& save) {
         std::string message;
         if (setgid(65534) != 0 || setuid(65534) != 0) {
             message = "setuid failed";
+        } else if (access(folder.c_str(), X_OK) != 0) {
+            message = kFolderOutOfReach;
         } else {
             try {
                 save();
@@ -411,7 +417,9 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
     WriteBytes(path, "alt\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
-    const std::string message = AsAnotherPlayer([&] { ReplaceFile(path, "neu\r\n"); });
+    const std::string message =
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+    if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "Zugriff verweigert"));
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
     EXPECT_EQ(StatOf(path).st_uid, 0u);
@@ -427,7 +435,9 @@ TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
     WriteBytes(path, "alt\r\n");
     ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
     const std::string folderName = fs::path(path).parent_path().string();
-    const std::string message = AsAnotherPlayer([&] { ReplaceFile(path, "neu\r\n"); });
+    const std::string message =
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+    if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "der Ordner " + FileError::Quoted(folderName) +
                                              " ist schreibgeschützt, und nur in ihm lässt sich "
                                              "die Datei sicher ersetzen"));
