@@ -59,16 +59,17 @@ run_tests() {
 }
 
 echo "==> Configuring the build in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON >/dev/null
-echo "==> Building the game, the tests and the benchmarks"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON \
+  -DTRABOLIN_BENCHMARKS=OFF >/dev/null
+echo "==> Building the game and the tests"
 cmake --build build -j"$jobs"
 echo "==> Running the tests"
 run_tests build || status=$?
 
 echo "==> Configuring the checking build in build-check/ (sanitizers, warnings as errors)"
 cmake -S . -B build-check -DCMAKE_BUILD_TYPE=Debug -DTRABOLIN_CHECKING=ON \
-  -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON -DTRABOLIN_BENCHMARKS=OFF >/dev/null
-echo "==> Building the checking build"
+  -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON -DTRABOLIN_BENCHMARKS=ON >/dev/null
+echo "==> Building the checking build (the benchmarks too, to see that they build; tools/bench.sh runs them)"
 cmake --build build-check -j"$jobs"
 echo "==> Running the core and window tests under the sanitizers"
 run_tests build-check -L 'core|ui' || status=$?
