@@ -13,8 +13,8 @@ void StartUpGame(GameContext& game, StartUpHost& host) {
     s.GameMode = PlayMode::Single;
     s.Solved = 0;
     s.AbortReveal = 0;
-    // The size the window has always had at start-up; the place that
-    // centring gave it for the slightly larger size stays.
+    // The window's start-up size, 388 x 418; the place that centring gave
+    // it for the slightly larger size stays.
     game.board.Window().SetSize(s.CellSize * 15 + 28, s.CellSize * 10 + 178);
     if (game.funky.ReleaseMode > 0) {
         host.ShowInformation();

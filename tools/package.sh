@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh lintian
 echo "==> Configuring the build in build/"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON \
+  -DTRABOLIN_BENCHMARKS=OFF >/dev/null
 echo "==> Building"
 # CPack builds everything before it installs (its preinstall step), so the
 # whole build is done here, on all cores.

@@ -367,8 +367,8 @@ void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
 class GameFileOddityTest : public ::testing::TestWithParam<Oddity> {};
 
-// The reader has always been forgiving; these files load like the example
-// (or as noted).
+// The reader forgives blank lines, blanks, words after a number and a short
+// file; these files load like the example (or as noted).
 TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
     const Oddity& o = GetParam();
     TempFolder folder;
