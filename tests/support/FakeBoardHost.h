@@ -7,6 +7,7 @@
 #include "Code/BoardHost.h"
 #include "Code/GameContext.h"
 #include "Platform/Fake/FakePlatform.h"
+#include "tests/support/EnumNames.h"
 
 class FakeBoardHost : public BoardHost {
 public:
