@@ -15,6 +15,14 @@ EditorPaintBox::EditorPaintBox(const EditorField& field, QWidget* parent)
     setMouseTracking(true);
 }
 
+void EditorPaintBox::SetCursor(Square square, bool shown) {
+    if (square == cursor_ && shown == cursorShown_) return;
+    cursor_ = square;
+    cursorShown_ = shown;
+    update();
+    emit cursorChanged();
+}
+
 void EditorPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QtCanvas canvas(painter);

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "BenutzerFrm/Field/EditorField.h"
+#include "Code/SquareGeometry.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
 // that a paint event asks for, straight from the field, and reports the
@@ -11,7 +12,16 @@ class EditorPaintBox : public QWidget {
 public:
     EditorPaintBox(const EditorField& field, QWidget* parent);
 
+    // The keyboard cursor: the square it stands on, and whether it is shown.
+    Square CursorSquare() const { return cursor_; }
+    bool CursorShown() const { return cursorShown_; }
+    // Places the cursor and shows or hides it; repaints and reports the
+    // change.
+    void SetCursor(Square square, bool shown);
+
 signals:
+    // The cursor moved, appeared or was hidden.
+    void cursorChanged();
     void moved(int x, int y);
     void released(int x, int y);
 
@@ -22,4 +32,6 @@ protected:
 
 private:
     const EditorField& field_;
+    Square cursor_{1, 1};
+    bool cursorShown_ = false;
 };

@@ -5,6 +5,7 @@
 #include "Code/Cell.h"
 #include "Code/Reveal.h"
 #include "Code/RevealAnimation.h"
+#include "Code/SquareGeometry.h"
 
 namespace {
 
@@ -108,10 +109,8 @@ void HandleBoardClick(GameContext& game, MouseButton button, int x, int y) {
         game.funky.platform.messages.Beep();
         return;
     }
-    // Integer division truncates toward zero, so a release just left of or
-    // above the board maps to the first column or row in view.
-    const int column = x / s.CellSize + game.board.HorizontalPosition() + 1;
-    const int row = y / s.CellSize + game.board.VerticalPosition() + 1;
+    const auto [column, row] = SquareAtPixel(s.CellSize, game.board.HorizontalPosition(),
+                                             game.board.VerticalPosition(), x, y);
     if (!IsSquareInView(game, column, row) || !s.Grid.Contains(column, row)) {
         game.funky.platform.messages.Beep();
         return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/BoardTables.h"
+#include "Code/SquareGeometry.h"
 
 namespace {
 
@@ -64,14 +65,11 @@ void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, i
                int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade) {
     const int size = state.CellSize;
     if (size <= 0 || state.ViewColumns <= 0 || state.ViewRows <= 0) return;
-    for (int i = 1; i <= state.ViewRows; ++i) {
-        const int y = (i - 1) * size;
-        if (y >= bottom || y + size <= top) continue;
-        for (int j = 1; j <= state.ViewColumns; ++j) {
-            const int x = (j - 1) * size;
+    for (int r = verticalPosition + 1; r <= verticalPosition + state.ViewRows; ++r) {
+        for (int c = horizontalPosition + 1; c <= horizontalPosition + state.ViewColumns; ++c) {
+            const auto [x, y] = SquareCorner(size, horizontalPosition, verticalPosition, {c, r});
+            if (y >= bottom || y + size <= top) break;
             if (x >= right || x + size <= left) continue;
-            const int c = horizontalPosition + j;
-            const int r = verticalPosition + i;
             if (!state.Grid.Contains(c, r) || c > state.Columns || r > state.Rows) continue;
             if (spade && spade->column == c && spade->row == r) {
                 PaintCell(spade->face, size, canvas, x, y);

@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "Code/BoardHost.h"
+#include "Code/SquareGeometry.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
@@ -22,12 +23,21 @@ void BoardWidget::RepaintSquareNow(int column, int row, const std::optional<Cell
     spade_.reset();
     if (spadeOverFace) spade_ = SpadeOverlay{column, row, *spadeOverFace};
     const int size = state_.CellSize;
-    const QRect square((column - host_.HorizontalPosition() - 1) * size,
-                       (row - host_.VerticalPosition() - 1) * size, size, size);
+    const auto [x, y] =
+        SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(), {column, row});
+    const QRect square(x, y, size, size);
     if (painting_)
         update(square);
     else
         repaint(square);
+}
+
+void BoardWidget::SetCursor(Square square, bool shown) {
+    if (square == cursor_ && shown == cursorShown_) return;
+    cursor_ = square;
+    cursorShown_ = shown;
+    update();
+    emit cursorChanged();
 }
 
 void BoardWidget::RepaintNow() {

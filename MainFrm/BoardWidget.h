@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "Code/Cell.h"
+#include "Code/SquareGeometry.h"
 #include "Code/SquarePainter.h"
 
 class BoardHost;
@@ -19,7 +20,17 @@ public:
     void RepaintSquareNow(int column, int row, const std::optional<Cell>& spadeOverFace);
     void RepaintNow();
 
+    // The keyboard cursor: the square it stands on, and whether it is shown.
+    // It is view state only, never part of the field.
+    Square CursorSquare() const { return cursor_; }
+    bool CursorShown() const { return cursorShown_; }
+    // Places the cursor and shows or hides it; repaints what changed and
+    // reports the change.
+    void SetCursor(Square square, bool shown);
+
 signals:
+    // The cursor moved, appeared or was hidden.
+    void cursorChanged();
     void released(MouseButton button, int x, int y);
     void resized();
     // Whole notches of the mouse wheel: positive away from the player
@@ -37,6 +48,8 @@ private:
     const BoardHost& host_;
     std::optional<SpadeOverlay> spade_;
     bool painting_ = false;
+    Square cursor_{1, 1};
+    bool cursorShown_ = false;
     // Wheel movement short of a whole notch (fine-grained wheels and touch
     // pads send parts of one), kept for the next event.
     int wheelRest_ = 0;
