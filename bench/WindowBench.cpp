@@ -36,7 +36,7 @@ struct Window {
         state.Columns = columns;
         state.Rows = rows;
         state.MineCount = 0;
-        StartField(mainF.Game(), "alles");
+        StartField(mainF.Game(), FieldSquares::Generate);
         state.AbortReveal = 0;
         QApplication::processEvents();
     }

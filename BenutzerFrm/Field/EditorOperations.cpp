@@ -105,7 +105,7 @@ bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& column
 }
 
 bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path) {
-    TransferEditorField(field, game.state.GameMode, "load", path);
+    TransferEditorField(field, game.state.GameMode, Transfer::Load, path);
     if (field.EditorMode != PlayMode::Ascending) return false;
     game.funky.platform.messages.ShowMessage(kAscendingGameFile);
     return true;
@@ -122,6 +122,6 @@ void ApplyEditorField(const EditorField& field, GameContext& game) {
     s.Grid.Resize(s.Columns, s.Rows);
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = field.EditorGrid(c, r);
-    StartField(game, "");
+    StartField(game, FieldSquares::Keep);
     PaintBoard(game, 0, 0);
 }

@@ -9,13 +9,14 @@
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/NumberLines.h"
+#include "Code/TransferOperation.h"
 
-// "save" writes the editor's field to path, with gameMode (the running
-// game's GameMode, not EditorMode) on the mode line; "load" reads the file
-// and, when it is sound, replaces the editor's field, its mode line going
-// into EditorMode. Any letter case. Nothing is drawn. Failures raise
+// Save writes the editor's field to path, with gameMode (the running game's
+// GameMode, not EditorMode) on the mode line; Load reads the file and, when
+// it is sound, replaces the editor's field, its mode line going into
+// EditorMode. Nothing is drawn. Failures raise
 // FileError and leave the field, and an existing file, as they were.
-void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,
+void TransferEditorField(EditorField& field, PlayMode gameMode, Transfer operation,
                          const std::string& path);
 
 // Reads and checks a field file. Refused with a FileError: a width or

@@ -64,7 +64,7 @@ TEST(UpdateViewport, SmallFieldInALargeBoard) {
     t.board.boardWidth = 20 * 24 + 5;
     t.board.boardHeight = 12 * 24;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_EQ(t.state.VisibleColumns, 15);
     EXPECT_EQ(t.state.VisibleRows, 10);
     EXPECT_FALSE(t.board.horizontalEnabled);
@@ -82,7 +82,7 @@ TEST(UpdateViewport, TinyBoardShowsNothingAndKeepsThePause) {
     t.board.boardHeight = 300;
     t.state.RevealPause = 0.03;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_DOUBLE_EQ(t.state.RevealPause, 0.03);
     EXPECT_EQ(t.state.VisibleColumns, 0);
     EXPECT_FALSE(IsSquareInView(t.game, 1, 1));
@@ -104,7 +104,7 @@ TEST(FitMainWindow, SizesTheWindowToTheField) {
         t.state.Rows = c.rows;
         t.state.BonusState = Bonus::Used;
         t.board.horizontal = 3;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         EXPECT_EQ(t.board.window.width, c.width) << c.columns << " x " << c.rows;
         EXPECT_EQ(t.board.window.height, c.height) << c.columns << " x " << c.rows;
         EXPECT_EQ(t.board.horizontal, 0);
@@ -119,7 +119,7 @@ TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
     t.board.window.maxWidth = 1024;
     t.board.window.maxHeight = 768;
     ChooseFieldSize(t.game, -100, -100, 10);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_TRUE(t.board.horizontalEnabled);
     EXPECT_TRUE(t.board.verticalEnabled);
     EXPECT_EQ(t.board.horizontalMax, 100 - t.state.VisibleColumns);
@@ -133,7 +133,7 @@ TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
 TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     TestGame t;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.board.repaints.clear();
 
     t.state.LastButton = MouseButton::Right;

@@ -145,7 +145,7 @@ TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
     for (const PlayMode mode : {PlayMode::Single, PlayMode::Ascending}) {
         SCOPED_TRACE(static_cast<int>(mode));
         t.platform.messages.clear();
-        TransferEditorField(drawn, mode, "save", folder.File("f.dat"));
+        TransferEditorField(drawn, mode, Transfer::Save, folder.File("f.dat"));
         InitEditorField(field, t.funky);
 
         EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")),

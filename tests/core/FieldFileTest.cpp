@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
 #include "tests/support/CaseName.h"
@@ -55,7 +53,7 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
     TempFolder folder;
     EditorField field = DrawnField();
     field.EditorMode = PlayMode::Ascending;  // the mode line comes from the running game
-    TransferEditorField(field, PlayMode::Single, "save", folder.File("feld.dat"));
+    TransferEditorField(field, PlayMode::Single, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
@@ -63,12 +61,12 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
 TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
     TempFolder folder;
     EditorField field = DrawnField();
-    TransferEditorField(field, PlayMode::Ascending, "SAVE", folder.File("feld.dat"));
+    TransferEditorField(field, PlayMode::Ascending, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
     EXPECT_EQ(FieldDifference(field, DrawnField()), "");  // a save changes nothing
 
     EditorField loaded = OtherField();
-    TransferEditorField(loaded, PlayMode::Single, "Load", folder.File("feld.dat"));
+    TransferEditorField(loaded, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), PlayMode::Ascending)), "");
 }
 
@@ -77,7 +75,7 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     EditorField field = DrawnField();
     const std::string missing = folder.File("weg/feld.dat");
     try {
-        TransferEditorField(field, PlayMode::Single, "save", missing);
+        TransferEditorField(field, PlayMode::Single, Transfer::Save, missing);
         FAIL() << "saved into a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -88,18 +86,9 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     const std::string old = folder.File("feld.dat");
     WriteBytes(old, kDrawnField);
     field.EditorColumns = 7;  // disagrees with the grid: never written
-    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "save", old), FileError);
+    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, Transfer::Save, old), FileError);
     EXPECT_EQ(ReadBytes(old), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
-}
-
-TEST(FieldFileLoad, RefusesAnUnknownOperation) {
-    TempFolder folder;
-    EditorField field = OtherField();
-    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "laden", folder.File("feld.dat")),
-                 std::invalid_argument);
-    EXPECT_EQ(FieldDifference(field, OtherField()), "");
-    EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(FieldFileLoad, MissingFileChangesNothing) {
@@ -107,7 +96,7 @@ TEST(FieldFileLoad, MissingFileChangesNothing) {
     const std::string path = folder.File("feld.dat");
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, "load", path);
+        TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -131,7 +120,7 @@ TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
     TempFolder folder;
     WriteBytes(folder.File("feld.dat"), c.text);
     EditorField field = OtherField();
-    TransferEditorField(field, PlayMode::Single, "load", folder.File("feld.dat"));
+    TransferEditorField(field, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(field, c.expected), "");
 }
 
@@ -198,7 +187,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
     WriteBytes(path, r.text);
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, "load", path);
+        TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "the file was taken";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +

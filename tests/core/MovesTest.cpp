@@ -454,7 +454,7 @@ void StartFirstLevel(TestGame& t) {
     t.state.Columns = 1;
     t.state.Rows = 1;
     t.state.MineCount = 0;
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.state.LevelTitle = "Level: Schimpanse";
 }
 
@@ -697,7 +697,7 @@ TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
         t.state.Columns = 1;
         t.state.Rows = 1;
         t.state.MineCount = 0;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         if (c.nestedClick) t.Click(MouseButton::Left, 1, 1);
         newField = t.state.Grid;
     });

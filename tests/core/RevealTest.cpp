@@ -319,7 +319,7 @@ TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
         t.state.Columns = 5;
         t.state.Rows = 2;
         t.state.MineCount = 1;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         if (c.clearAbort) t.state.AbortReveal = 0;
         if (c.nestedReveal) {
             t.state.LastButton = MouseButton::Right;

@@ -244,7 +244,7 @@ TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
     const std::string path = folder.File("Save.dat");
     TestGame t;
     ChooseFieldSize(t.game, -160, -160, 30);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     const std::string oldText = GameFileText(t.state);
     t.state.Grid(1, 1).Value = 4;
     const std::string newText = GameFileText(t.state);
@@ -340,14 +340,14 @@ TEST(SaveFile, RefusesALinkLoopOnSavingAndLoading) {
     t.SetField({"*."});
     const GameFileContents before = t.state;
     try {
-        TransferGame(t.game, "save", path);
+        TransferGame(t.game, Transfer::Save, path);
         FAIL() << "saved through a link loop";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
                   CannotWrite(path, "die Verknüpfungen bilden eine Schleife"));
     }
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "loaded through a link loop";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) +
@@ -488,14 +488,14 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
     const GameFileContents before = t.state;
     for (const std::string& path : {huge, blankLines}) {
         try {
-            TransferGame(t.game, "load", path);
+            TransferGame(t.game, Transfer::Load, path);
             FAIL() << "loaded " << path;
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
         }
         EditorField field;
         try {
-            TransferEditorField(field, PlayMode::Single, "load", path);
+            TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
             FAIL() << "loaded " << path << " as a field";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
@@ -534,7 +534,7 @@ TEST(LoadFile, ShowsInvisibleCharactersOfAFileNameByTheirCode) {
     const std::string path = folder.File("Spiel\u00A0Stand\u200B.dat");
     TestGame t;
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei \u201E" + folder.File("Spiel") +
