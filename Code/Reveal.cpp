@@ -5,7 +5,7 @@
 
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
-#include "Code/RevealAnimation.h"
+#include "Code/BoardPainting.h"
 
 namespace {
 

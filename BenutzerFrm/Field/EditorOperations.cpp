@@ -7,8 +7,8 @@
 
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
+#include "Code/BoardPainting.h"
 #include "Code/Cell.h"
-#include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
 
 namespace {
@@ -123,5 +123,5 @@ void ApplyEditorField(const EditorField& field, GameContext& game) {
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = field.EditorGrid(c, r);
     StartField(game, FieldSquares::Keep);
-    PaintBoard(game, 0, 0);
+    PaintSquaresInView(game);
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/FieldSize.h"
-#include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
 #include "Code/StartUp.h"
 #include "Code/WindowFitting.h"
@@ -152,6 +154,41 @@ TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     PaintBoard(t.game, 16, 4);  // outside the view: nothing, no pause
     EXPECT_TRUE(t.board.repaints.empty());
     EXPECT_EQ(t.platform.waits.size(), 1u);
+}
+
+// The named ways of painting ignore the last click: each always does what
+// its name says, whichever button was pressed last.
+TEST(BoardPainting, EachWayPaintsTheSameAfterEitherButton) {
+    using Repaints = std::vector<FakeBoardHost::Repaint>;
+    struct Case {
+        const char* way;
+        std::function<void(GameContext&)> paint;
+        Repaints repaints;
+        std::size_t waits;
+    };
+    const Case cases[] = {
+        {"every square in view", [](GameContext& g) { PaintSquaresInView(g); }, {{0, 0}}, 0},
+        {"one square", [](GameContext& g) { PaintOneSquare(g, 3, 4); }, {{3, 4, false}}, 0},
+        {"one square with the spade",
+         [](GameContext& g) { PaintOneSquareWithSpade(g, 3, 4); },
+         {{3, 4, true}, {3, 4, false}},
+         1},
+        {"one square out of view", [](GameContext& g) { PaintOneSquare(g, 16, 4); }, {}, 0},
+        {"the spade out of view", [](GameContext& g) { PaintOneSquareWithSpade(g, 16, 4); }, {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const MouseButton last : {MouseButton::Left, MouseButton::Right}) {
+            TestGame t;
+            ChooseFieldSize(t.game, -15, -10, 8);
+            StartField(t.game, FieldSquares::Generate);
+            t.board.repaints.clear();
+            t.state.LastButton = last;
+            c.paint(t.game);
+            EXPECT_EQ(t.board.repaints, c.repaints)
+                << c.way << ", last " << testing::PrintToString(last);
+            EXPECT_EQ(t.platform.waits.size(), c.waits)
+                << c.way << ", last " << testing::PrintToString(last);
+        }
 }
 
 TEST(StartUpGame, BuildsTheFirstFieldAndGreets) {

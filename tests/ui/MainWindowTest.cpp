@@ -19,7 +19,7 @@
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
 #include "Code/FieldSize.h"
-#include "Code/RevealAnimation.h"
+#include "Code/BoardPainting.h"
 #include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
