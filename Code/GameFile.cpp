@@ -80,7 +80,7 @@ std::string GameFileText(const GameFileContents& game, const std::string& path) 
 void TransferGame(GameContext& game, Transfer operation, const std::string& path) {
     GameState& state = game.state;
     if (operation == Transfer::Save) {
-        ReplaceFile(path, GameFileText(state, path));
+        ReplaceFile(game.funky.platform.saveFiles, path, GameFileText(state, path));
         return;
     }
     GameFileContents record;

@@ -105,7 +105,8 @@ bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& column
 }
 
 bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path) {
-    TransferEditorField(field, game.state.GameMode, Transfer::Load, path);
+    TransferEditorField(game.funky.platform.saveFiles, field, game.state.GameMode, Transfer::Load,
+                        path);
     if (field.EditorMode != PlayMode::Ascending) return false;
     game.funky.platform.messages.ShowMessage(kAscendingGameFile);
     return true;

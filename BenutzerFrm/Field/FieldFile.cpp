@@ -26,10 +26,10 @@ std::string FieldFileText(const EditorField& field, PlayMode gameMode, const std
                            field.EditorGrid);
 }
 
-void TransferEditorField(EditorField& field, PlayMode gameMode, Transfer operation,
-                         const std::string& path) {
+void TransferEditorField(SaveFiles& files, EditorField& field, PlayMode gameMode,
+                         Transfer operation, const std::string& path) {
     if (operation == Transfer::Save) {
-        ReplaceFile(path, FieldFileText(field, gameMode, path));
+        ReplaceFile(files, path, FieldFileText(field, gameMode, path));
         return;
     }
     EditorField loaded;

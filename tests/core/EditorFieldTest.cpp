@@ -145,7 +145,8 @@ TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
     for (const PlayMode mode : {PlayMode::Single, PlayMode::Ascending}) {
         SCOPED_TRACE(static_cast<int>(mode));
         t.platform.messages.clear();
-        TransferEditorField(drawn, mode, Transfer::Save, folder.File("f.dat"));
+        TransferEditorField(t.platform.saveFiles, drawn, mode, Transfer::Save,
+                            folder.File("f.dat"));
         InitEditorField(field, t.funky);
 
         EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")),

@@ -2,11 +2,15 @@
 
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
+#include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SameField.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Field files are saved on the real disk.
+PosixSaveFiles disk;
 
 // The 2 x 1 field with its mine under column 2, drawn in the editor (which
 // clears Changed) and saved while no ascending game runs.
@@ -53,7 +57,7 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
     TempFolder folder;
     EditorField field = DrawnField();
     field.EditorMode = PlayMode::Ascending;  // the mode line comes from the running game
-    TransferEditorField(field, PlayMode::Single, Transfer::Save, folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
@@ -61,12 +65,12 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
 TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
     TempFolder folder;
     EditorField field = DrawnField();
-    TransferEditorField(field, PlayMode::Ascending, Transfer::Save, folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Ascending, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
     EXPECT_EQ(FieldDifference(field, DrawnField()), "");  // a save changes nothing
 
     EditorField loaded = OtherField();
-    TransferEditorField(loaded, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
+    TransferEditorField(disk, loaded, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), PlayMode::Ascending)), "");
 }
 
@@ -75,7 +79,7 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     EditorField field = DrawnField();
     const std::string missing = folder.File("weg/feld.dat");
     try {
-        TransferEditorField(field, PlayMode::Single, Transfer::Save, missing);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, missing);
         FAIL() << "saved into a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -86,7 +90,8 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     const std::string old = folder.File("feld.dat");
     WriteBytes(old, kDrawnField);
     field.EditorColumns = 7;  // disagrees with the grid: never written
-    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, Transfer::Save, old), FileError);
+    EXPECT_THROW(TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, old),
+                 FileError);
     EXPECT_EQ(ReadBytes(old), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
@@ -96,7 +101,7 @@ TEST(FieldFileLoad, MissingFileChangesNothing) {
     const std::string path = folder.File("feld.dat");
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -120,7 +125,7 @@ TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
     TempFolder folder;
     WriteBytes(folder.File("feld.dat"), c.text);
     EditorField field = OtherField();
-    TransferEditorField(field, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(field, c.expected), "");
 }
 
@@ -187,7 +192,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
     WriteBytes(path, r.text);
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "the file was taken";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +

@@ -410,6 +410,7 @@ struct stat StatOf(const std::string& path) {
 // replace it (the rename would let him); the check asks the system, not
 // just the owner's bit.
 TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
+    PosixSaveFiles disk;
     if (geteuid() != 0) GTEST_SKIP() << "needs a second player: run as root";
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -418,7 +419,7 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
     const std::string message =
-        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(disk, path, "neu\r\n"); });
     if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "Zugriff verweigert"));
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
@@ -429,6 +430,7 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
 // A player who may write the save but not its folder cannot replace it
 // safely; he is told that the folder is the cause.
 TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
+    PosixSaveFiles disk;
     if (geteuid() != 0) GTEST_SKIP() << "needs a second player: run as root";
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -436,7 +438,7 @@ TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
     ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
     const std::string folderName = fs::path(path).parent_path().string();
     const std::string message =
-        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(disk, path, "neu\r\n"); });
     if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "der Ordner " + FileError::Quoted(folderName) +
                                              " ist schreibgeschützt, und nur in ihm lässt sich "
@@ -447,6 +449,7 @@ TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
 
 // A replaced file keeps its owner, group and mode where the system allows.
 TEST(SaveFile, KeepsOwnerGroupAndMode) {
+    PosixSaveFiles disk;
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
     WriteBytes(path, "alt\r\n");
@@ -456,7 +459,7 @@ TEST(SaveFile, KeepsOwnerGroupAndMode) {
     }
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     const struct stat before = StatOf(path);
-    ReplaceFile(path, "neu\r\n");
+    ReplaceFile(disk, path, "neu\r\n");
     const struct stat after = StatOf(path);
     EXPECT_EQ(ReadBytes(path), "neu\r\n");
     EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
@@ -495,7 +498,8 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
         }
         EditorField field;
         try {
-            TransferEditorField(field, PlayMode::Single, Transfer::Load, path);
+            TransferEditorField(t.platform.saveFiles, field, PlayMode::Single, Transfer::Load,
+                                path);
             FAIL() << "loaded " << path << " as a field";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
