@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Code/Cell.h"
 #include "Code/CellGrid.h"
 #include "Code/ExtendedMath.h"
@@ -34,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(CheckValues, MineCountTest,
                                            MineCase{5, 5, 10, 2}, MineCase{1, 2, 8, 1},
                                            MineCase{2, 2, 100, 3}, MineCase{1, 1, 8, 0},
                                            MineCase{1, 1, 100, 0}, MineCase{10, 10, 15, 15},
-                                           MineCase{15, 14, 15, 31}));
+                                           MineCase{15, 14, 15, 31}),
+                         [](const ::testing::TestParamInfo<MineCase>& p) {
+                             const MineCase& c = p.param;
+                             return std::to_string(c.columns) + "x" + std::to_string(c.rows) +
+                                    "At" + std::to_string(c.density);
+                         });
 
 TEST(ExtendedMath, RoundsHalvesToEven) {
     EXPECT_EQ(RoundHalfEven(0.5L), 0);

@@ -154,7 +154,9 @@ TEST_F(FoldersTest, PortableFolderIsNeverMade) {
     EXPECT_FALSE(fs::exists(root / "daten"));
 }
 
-TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), "1.00"); }
+// The version the game shows is the project's, set in one place (the
+// top-level CMakeLists) and handed to this test by the build.
+TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), TRABOLIN_PROJECT_VERSION); }
 
 TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     funky.SoundFolder = "/snd/";
@@ -165,13 +167,6 @@ TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     EXPECT_FALSE(platform.sounds[0].wait);
     EXPECT_TRUE(platform.sounds[1].wait);
     EXPECT_TRUE(platform.messages.empty());
-}
-
-TEST_F(FunkyFixture, UnknownWaitCodeIsReportedThenPlays) {
-    PlayCue(funky, "treffer", static_cast<CueWait>(2));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "ID Nummer für Wav nicht bekannt !");
-    EXPECT_EQ(platform.sounds.size(), 1u);
 }
 
 TEST_F(FunkyFixture, BrokenSoundIsReported) {

@@ -497,7 +497,10 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel,
-                         ::testing::Values(MouseButton::Left, MouseButton::Middle));
+                         ::testing::Values(MouseButton::Left, MouseButton::Middle),
+                         [](const ::testing::TestParamInfo<MouseButton>& p) {
+                             return p.param == MouseButton::Left ? "Left" : "Middle";
+                         });
 
 // The game file of the first level grown to 2 x 1 with its mine under
 // column 2, byte for byte.

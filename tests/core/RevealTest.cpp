@@ -276,7 +276,10 @@ TEST_P(RevealStopDuringPause, StopsAfterThePaintAtEveryLevel) {
 INSTANTIATE_TEST_SUITE_P(Depths, RevealStopDuringPause,
                          ::testing::Values(StopCase{0, {"...", ".0.", "..."}},
                                            StopCase{1, {"0..", ".0.", "..."}},
-                                           StopCase{4, {"000", ".00", "..."}}));
+                                           StopCase{4, {"000", ".00", "..."}}),
+                         [](const ::testing::TestParamInfo<StopCase>& p) {
+                             return "After" + std::to_string(p.param.pausesBefore) + "Pauses";
+                         });
 
 TEST(RevealStop, ClickDuringPauseIsSkippedByTheSuspendedFlood) {
     RevealGame t({"...", "...", "..."}, MouseButton::Left);
