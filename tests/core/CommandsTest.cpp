@@ -70,7 +70,7 @@ TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
     }
 }
 
-TEST_F(CommandsFixture, AMissingGameFileIsReportedAndChangesNothing) {
+TEST_F(CommandsFixture, AMissingGameFileChangesNothing) {
     t.SetField({"*.", ".."});
     const GameState before = t.state;
     EXPECT_THROW(LoadGame(t.game), std::exception);

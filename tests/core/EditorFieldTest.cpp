@@ -216,7 +216,7 @@ TEST(ToggleMine, PutsAndTakesAMineOnTheSquareUnderThePointer) {
 
 // ---- "Übernehmen" --------------------------------------------------------
 
-TEST(ApplyEditorField, AfterALostGameTheBonusIsBackAndTheModeStays) {
+TEST(ApplyEditorField, AfterALossTheBonusIsBackAndModeStays) {
     TestGame t;
     t.SetField({"*X?", "F12", "..."});
     t.state.BonusState = Bonus::GameLost;

@@ -62,7 +62,7 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
 
-TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
+TEST(FieldFileSave, GameModeComesBackAsEditorMode) {
     TempFolder folder;
     EditorField field = DrawnField();
     TransferEditorField(disk, field, PlayMode::Ascending, Transfer::Save, folder.File("feld.dat"));
@@ -74,7 +74,7 @@ TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
     EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), PlayMode::Ascending)), "");
 }
 
-TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
+TEST(FieldFileSave, FailsForAMissingFolderKeepsOldFile) {
     TempFolder folder;
     EditorField field = DrawnField();
     const std::string missing = folder.File("weg/feld.dat");
@@ -118,9 +118,9 @@ struct FieldCase {
 
 void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 
-class FieldFileOddityTest : public ::testing::TestWithParam<FieldCase> {};
+class FieldFileOddity : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
+TEST_P(FieldFileOddity, Loads) {
     const FieldCase& c = GetParam();
     TempFolder folder;
     WriteBytes(folder.File("feld.dat"), c.text);
@@ -156,7 +156,7 @@ EditorField EveryMine() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, FieldFileOddityTest,
+    , FieldFileOddity,
     ::testing::Values(
         FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), PlayMode::Single)},
         // As a Windows editor saves it: a byte-order mark in front.
@@ -183,9 +183,11 @@ struct FieldRefusal {
 
 void PrintTo(const FieldRefusal& c, std::ostream* out) { *out << c.name; }
 
-class FieldFileRefusalTest : public ::testing::TestWithParam<FieldRefusal> {};
+class FieldFileRefusal : public ::testing::TestWithParam<FieldRefusal> {};
 
-TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
+// The message names the file, the line and the cause; the editor's field
+// stays as it was.
+TEST_P(FieldFileRefusal, Message) {
     const FieldRefusal& r = GetParam();
     TempFolder folder;
     const std::string path = folder.File("feld.dat");
@@ -202,7 +204,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, FieldFileRefusalTest,
+    , FieldFileRefusal,
     ::testing::Values(
         FieldRefusal{"EmptyFile", "", 1, "Breite 0 liegt nicht zwischen 1 und 250"},
         FieldRefusal{"WidthAbove250", "251\r\n1\r\n0\r\n0\r\n", 1,
@@ -217,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Feldwert 12 ist keiner der Werte -127, -2, -1, 0 bis 8 und 127"},
         FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4, "ungültige Zahl „ja“"},
         // A field whose count differs from its mines could never be solved.
-        FieldRefusal{"MineCountOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
+        FieldRefusal{"MinesOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
                      "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         FieldRefusal{"MineLineOf256IsNoMine",
                      kDrawnField.substr(0, kDrawnField.size() - 3) + "256\r\n", 3,

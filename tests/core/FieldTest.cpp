@@ -30,7 +30,7 @@ TEST_P(MineCountTest, FollowsExtendedPrecision) {
     EXPECT_EQ(t.state.Density, c.density);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckValues, MineCountTest,
+INSTANTIATE_TEST_SUITE_P(, MineCountTest,
                          ::testing::Values(MineCase{15, 10, 8, 12}, MineCase{2, 59, 25, 29},
                                            MineCase{6, 71, 25, 107}, MineCase{3, 35, 30, 31},
                                            MineCase{5, 5, 10, 2}, MineCase{1, 2, 8, 1},

@@ -116,7 +116,7 @@ TEST(GameFileSave, WritesTheAscendingExampleByteForByte) {
     EXPECT_EQ(written, kAscendingExample);
 }
 
-TEST(GameFileSave, ChangesNothingInMemoryAndLeavesNoTemporaryFile) {
+TEST(GameFileSave, LeavesMemoryAloneAndNoTemporaryFile) {
     TempFolder folder;
     TestGame t;
     SetGameInPlay(t);
@@ -201,7 +201,7 @@ TEST(GameFileSave, RefusesSizesThatDisagreeWithTheGrid) {
 // A write that fails half way (here the process may write no more than 100
 // bytes into a file, as on a full disk) leaves the old file and no
 // temporary file behind.
-TEST(GameFileSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+TEST(GameFileSave, AFailedWriteKeepsTheOldFileOnly) {
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
     WriteBytes(path, kAscendingExample);
@@ -334,11 +334,11 @@ void NoChange(GameFileContents&) {}
 
 void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
-class GameFileOddityTest : public ::testing::TestWithParam<Oddity> {};
+class GameFileOddity : public ::testing::TestWithParam<Oddity> {};
 
 // The reader forgives blank lines, blanks, words after a number and a short
 // file; these files load like the example (or as noted).
-TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
+TEST_P(GameFileOddity, Loads) {
     const Oddity& o = GetParam();
     TempFolder folder;
     WriteBytes(folder.File("Save.dat"), o.text);
@@ -351,7 +351,7 @@ TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, GameFileOddityTest,
+    , GameFileOddity,
     ::testing::Values(Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}),
                              NoChange},
                       Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}),
@@ -420,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  r.Grid(1, 1).Value = CellFlagged;
                                  r.Grid(2, 1).Value = CellFlagged;
                              }},
-                      Oddity{"LargestFieldWithAMineUnderEverySquare",
+                      Oddity{"LargestFieldMinedEverywhere",
                              [] {
                                  std::string s =
                                      "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
@@ -448,10 +448,11 @@ struct Refusal {
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
-class GameFileRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class GameFileRefusal : public ::testing::TestWithParam<Refusal> {};
 
-// A file that is refused changes nothing: not the game, not the window.
-TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
+// The message names the file, the line and the cause. A file that is
+// refused changes nothing: not the game, not the window.
+TEST_P(GameFileRefusal, Message) {
     const Refusal& r = GetParam();
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -476,7 +477,7 @@ TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, GameFileRefusalTest,
+    , GameFileRefusal,
     ::testing::Values(
         Refusal{"LettersInsteadOfDigits", ExampleWith({{3, "abc"}}), 3, "ungültige Zahl „abc“"},
         Refusal{"DigitsThenLetters", ExampleWith({{3, "12abc"}}), 3, "ungültige Zahl „12abc“"},
@@ -526,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadNumberAmongTheSquares", ExampleWith({{14, "eins"}}), 14,
                 "ungültige Zahl „eins“"},
         // A field whose count differs from its mines could never be solved.
-        Refusal{"MineCountOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
+        Refusal{"MinesOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         Refusal{"MineCountOfAFileCutInsideASquare", kAscendingExample.substr(0, 40), 3,
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
@@ -534,9 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         Refusal{"MoreMinesThanCounted", ExampleWith({{11, "1"}}), 3,
                 "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
-        Refusal{"LargestFieldCountingMinesItDoesNotHave",
-                "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n", 3,
-                "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"LargestFieldMiscountingMines", "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n",
+                3, "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
         // Characters that cannot be seen are named by their code.
         Refusal{"ByteOrderMarkOnALaterLine",
                 ExampleWith({{3,
@@ -581,7 +581,7 @@ TEST(GameFileLoad, MissingFileChangesNothing) {
     EXPECT_TRUE(SameGame(t.state, before));
 }
 
-TEST(GameFileLoad, MissingFolderOrAFolderInPlaceOfTheFileChangesNothing) {
+TEST(GameFileLoad, MissingFolderOrAFolderChangesNothing) {
     TempFolder folder;
     std::filesystem::create_directory(folder.File("Ordner.dat"));
     TestGame t;

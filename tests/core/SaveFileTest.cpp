@@ -157,11 +157,11 @@ struct FailingCall {
 
 void PrintTo(const FailingCall& c, std::ostream* out) { *out << c.name; }
 
-class SaveFileFailureTest : public ::testing::TestWithParam<FailingCall> {};
+class SaveFileFailure : public ::testing::TestWithParam<FailingCall> {};
 
 // A failing write or flush reports the failure; before the rename the old
 // file stays whole, and no temporary file is left either way.
-TEST_P(SaveFileFailureTest, ReportsItAndLeavesNoTemporaryFile) {
+TEST_P(SaveFileFailure, ReportedAndNoTemporaryFile) {
     for (const bool unnamed : {true, false}) {
         TempFolder folder;
         const std::string path = folder.File("Save.dat");
@@ -175,7 +175,7 @@ TEST_P(SaveFileFailureTest, ReportsItAndLeavesNoTemporaryFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFileFailureTest,
+INSTANTIATE_TEST_SUITE_P(, SaveFileFailure,
                          ::testing::Values(FailingCall{"Write", true}, FailingCall{"Sync", true},
                                            FailingCall{"PutInPlace", true},
                                            FailingCall{"SyncFolder", false}),
@@ -233,12 +233,12 @@ struct KillCase {
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
-class SaveFileKillTest : public ::testing::TestWithParam<KillCase> {};
+class KilledSave : public ::testing::TestWithParam<KillCase> {};
 
 // A child saves a large game over and over and is killed at random moments.
 // The save is always the whole old or the whole new text, and once the
 // next save has run no temporary file is left.
-TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
+TEST_P(KilledSave, LeavesOldOrNewFileWhole) {
     const KillCase& k = GetParam();
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -284,7 +284,7 @@ TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
     RecordProperty("temporary_files_found_after_kills", leftBehind);
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledSaves, SaveFileKillTest,
+INSTANTIATE_TEST_SUITE_P(, KilledSave,
                          ::testing::Values(KillCase{"UnnamedFileKilled", true, SIGKILL},
                                            KillCase{"UnnamedFileTerminated", true, SIGTERM},
                                            KillCase{"NamedFileKilled", false, SIGKILL}),

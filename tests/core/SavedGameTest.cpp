@@ -41,7 +41,7 @@ void StartAscending(TestGame& t) {
 
 }  // namespace
 
-TEST(SavedGame, FirstSaveOfAnInstalledGameMakesThePlayersFolder) {
+TEST(SavedGame, FirstInstalledSaveMakesThePlayersFolder) {
     TempFolder folder;
     TestGame t;
     InstallIn(t, folder);

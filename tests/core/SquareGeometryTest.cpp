@@ -28,7 +28,8 @@ struct GeometryCase {
 
 class SquareGeometryTest : public ::testing::TestWithParam<GeometryCase> {};
 
-TEST_P(SquareGeometryTest, PixelSquareAndCornerAgree) {
+// The square under a pixel, its corner and its centre agree.
+TEST_P(SquareGeometryTest, Agrees) {
     const GeometryCase& c = GetParam();
     const Square square = SquareAtPixel(c.cellSize, c.horizontal, c.vertical, c.pixel.x, c.pixel.y);
     EXPECT_EQ(square, c.square);
@@ -50,7 +51,7 @@ TEST_P(SquareGeometryTest, PixelSquareAndCornerAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Board, SquareGeometryTest,
+    , SquareGeometryTest,
     ::testing::Values(
         GeometryCase{"TopLeftPixel", 24, 0, 0, {0, 0}, {1, 1}, {0, 0}},
         GeometryCase{"LastPixelOfTheFirstSquare", 24, 0, 0, {23, 23}, {1, 1}, {0, 0}},
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<GeometryCase>);
 
 // A square scrolled out of view has its corner off the board.
-TEST(SquareGeometry, CornerOfASquareScrolledAwayLiesOffTheBoard) {
+TEST(SquareGeometry, ScrolledAwayCornerLiesOffTheBoard) {
     EXPECT_EQ(SquareCorner(24, 3, 5, {2, 6}), (BoardPixel{-48, 0}));
     EXPECT_EQ(SquareCorner(24, 3, 5, {4, 1}), (BoardPixel{0, -120}));
 }
