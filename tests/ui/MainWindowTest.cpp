@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "Artwork/Artwork.h"
+#include "Code/BoardPainting.h"
 #include "Code/BoardTables.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
 #include "Code/FieldSize.h"
-#include "Code/BoardPainting.h"
 #include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
