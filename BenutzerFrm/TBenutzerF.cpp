@@ -258,7 +258,8 @@ void TBenutzerF::BitBtn2Click() {
     if (SaveDialog1->exec() != QDialog::Accepted) return;
     const QString name = SaveDialog1->selectedFiles().value(0);
     if (name.isEmpty()) return;
-    TransferEditorField(field_, game_.state.GameMode, "save", name.toStdString());
+    TransferEditorField(game_.funky.platform.saveFiles, field_, game_.state.GameMode,
+                        Transfer::Save, name.toStdString());
 }
 
 void TBenutzerF::BitBtn3Click() {

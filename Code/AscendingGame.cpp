@@ -48,7 +48,7 @@ void StartNextLevel(GameContext& game) {
     s.LevelTitle = RankTitles[static_cast<std::size_t>(RankIndex(density, s.MineCount))];
 
     game.funky.platform.messages.ShowMessage(NextLevelMessage(s.Columns, s.Rows, s.MineCount));
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     try {
         SaveGame(game);
     } catch (const std::exception& e) {

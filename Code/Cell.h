@@ -10,8 +10,13 @@ inline constexpr std::int16_t CellMineShown = 127;
 
 struct Cell {
     std::int16_t Value = 0;
-    std::uint8_t Changed = 0;  // 1 when changed since the editor last drew it
-    std::uint8_t Mine = 0;     // non-zero: a mine lies under the square
+    // The middle line of the square's record in the game and field files,
+    // kept so that a save writes it as the formats have it. Every change of
+    // a square sets it to 1 and the editor's painting sets it to 0; a
+    // loaded square comes back with 1. No drawing and no rule of play
+    // reads it: only the file writers do.
+    std::uint8_t Changed = 0;
+    std::uint8_t Mine = 0;  // non-zero: a mine lies under the square
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 

@@ -8,7 +8,7 @@ void NewGame(GameContext& game) {
     game.state.AbortReveal = 1;
     game.state.Solved = 0;
     PlayCue(game.funky, "treffer", CueWait::None);
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
 }
 
 void StartAscendingGame(GameContext& game) {
@@ -17,13 +17,13 @@ void StartAscendingGame(GameContext& game) {
     s.Columns = 1;
     s.Rows = 1;
     s.MineCount = 0;
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     s.LevelTitle = std::string("Level: ") + RankTitles[0];
 }
 
 SaveItem RandomSizeGame(GameContext& game) {
     ChooseFieldSize(game, 0, 0, 0);
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     return SaveItem::Enabled;
 }
 

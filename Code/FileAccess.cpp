@@ -124,10 +124,6 @@ FileHandle OpenForReading(const std::string& path) {
     throw CannotRead(path, FailureCause(error));
 }
 
-void ReplaceFile(const std::string& path, std::string_view bytes) {
-    ReplaceFile(SystemSaveFiles(), path, bytes);
-}
-
 void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view bytes) {
     std::error_code error;
     // A link is followed, so the file it points to gets the new contents.

@@ -32,9 +32,8 @@ FileHandle OpenForReading(const std::string& path);
 // owner, group and mode where the system allows. The new file has no name
 // until it is put in place where the system can do that, and what an
 // interrupted save left behind is removed first. On a failure the old file
-// stays as it was, and a FileError is raised.
-void ReplaceFile(const std::string& path, std::string_view bytes);
-// The same through the given calls of the system (tests watch them).
+// stays as it was, and a FileError is raised. The calls of the system
+// come from files (the platform's, or a test's that watches them).
 void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view bytes);
 
 // The refusal of a file far larger than any the game writes.

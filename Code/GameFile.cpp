@@ -4,7 +4,6 @@
 #include "Code/FileAccess.h"
 #include "Code/SquareRecords.h"
 #include "Code/StartField.h"
-#include "Code/TransferOperation.h"
 
 namespace {
 
@@ -78,10 +77,10 @@ std::string GameFileText(const GameFileContents& game, const std::string& path) 
         game.Grid);
 }
 
-void TransferGame(GameContext& game, const std::string& operation, const std::string& path) {
+void TransferGame(GameContext& game, Transfer operation, const std::string& path) {
     GameState& state = game.state;
-    if (ParseTransfer(operation) == Transfer::Save) {
-        ReplaceFile(path, GameFileText(state, path));
+    if (operation == Transfer::Save) {
+        ReplaceFile(game.funky.platform.saveFiles, path, GameFileText(state, path));
         return;
     }
     GameFileContents record;
@@ -91,5 +90,5 @@ void TransferGame(GameContext& game, const std::string& operation, const std::st
         record = ReadGameFile(in);
     }
     TakeOverGameFile(state, std::move(record));
-    StartField(game, "");
+    StartField(game, FieldSquares::Keep);
 }

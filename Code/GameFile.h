@@ -10,14 +10,14 @@
 #include "Code/GameContext.h"
 #include "Code/GameFileContents.h"
 #include "Code/NumberLines.h"
+#include "Code/TransferOperation.h"
 
-// "save" writes the game file at path from the game; "load" reads it and,
-// when the whole file is sound, takes it over and starts the field (the
-// main window is refitted, a paused reveal stops). Any letter case.
-// Failures raise FileError and leave the game, and an existing file, as
-// they were. LevelTitle, Density, CellSize and LastButton are not in the
-// file and keep their values.
-void TransferGame(GameContext& game, const std::string& operation, const std::string& path);
+// Save writes the game file at path from the game; Load reads it and, when
+// the whole file is sound, takes it over and starts the field (the main
+// window is refitted, a paused reveal stops). Failures raise FileError and leave the game, and an
+// existing file, as they were. LevelTitle, Density, CellSize and LastButton are not in the file and
+// keep their values.
+void TransferGame(GameContext& game, Transfer operation, const std::string& path);
 
 // Reads and checks a game file into a record that is not yet taken over.
 // Refused with a FileError: a width or height outside 1..250, a mine count

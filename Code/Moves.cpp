@@ -1,10 +1,10 @@
 #include "Code/Moves.h"
 
 #include "Code/AscendingGame.h"
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
 #include "Code/Reveal.h"
-#include "Code/RevealAnimation.h"
 #include "Code/SquareGeometry.h"
 
 namespace {
@@ -13,8 +13,9 @@ void Message(GameContext& game, const char* text) {
     game.funky.platform.messages.ShowMessage(text);
 }
 
-// The right button cycles covered -> flagged -> question mark -> covered;
-// opened squares are left alone.
+// The right button cycles covered -> flagged -> question mark -> covered,
+// and the square is painted at once, without the spade; opened squares are
+// left alone.
 void CycleMark(GameContext& game, int column, int row) {
     GameState& s = game.state;
     Cell& cell = s.Grid(column, row);
@@ -37,7 +38,7 @@ void CycleMark(GameContext& game, int column, int row) {
         return;
     }
     cell.Changed = 1;
-    PaintBoard(game, column, row);
+    PaintOneSquare(game, column, row);
 }
 
 // The test on the counters alone after every move: solved (and in an
@@ -74,6 +75,9 @@ void UseMineBonus(GameContext& game, int column, int row) {
     cell.Value = CellCovered;
     cell.Changed = 1;
 
+    // From here on this is the right click that flags the square, and it is
+    // recorded as such: a reveal still pausing further out goes on without
+    // the spade.
     s.LastButton = MouseButton::Right;
     PlayCue(game.funky, "highlite", CueWait::None);
     CycleMark(game, column, row);
@@ -97,7 +101,7 @@ void ShowLoss(GameContext& game) {
                 cell.Changed = 1;
             }
         }
-    PaintBoard(game, 0, 0);
+    PaintSquaresInView(game);
 }
 
 }  // namespace

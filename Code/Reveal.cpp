@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
-#include "Code/RevealAnimation.h"
 
 namespace {
 

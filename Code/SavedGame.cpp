@@ -14,7 +14,7 @@ void SaveGame(GameContext& game) {
                       FileError::Quoted(game.funky.SaveFolder) + " kann nicht angelegt werden (" +
                       (blocked ? "an seiner Stelle steht eine Datei" : FailureCause(error)) + ").");
     }
-    TransferGame(game, "save", path);
+    TransferGame(game, Transfer::Save, path);
 }
 
-void LoadGame(GameContext& game) { TransferGame(game, "load", GameFilePath(game.funky)); }
+void LoadGame(GameContext& game) { TransferGame(game, Transfer::Load, GameFilePath(game.funky)); }

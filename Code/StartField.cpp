@@ -1,6 +1,5 @@
 #include "Code/StartField.h"
 
-#include "Code/AsciiText.h"
 #include "Code/Cell.h"
 #include "Code/CellGrid.h"
 #include "Code/WindowFitting.h"
@@ -41,9 +40,9 @@ void CoverAndPlaceMines(Funky& funky, CellGrid& grid, int columns, int rows, std
     }
 }
 
-void StartField(GameContext& game, const std::string& kind) {
+void StartField(GameContext& game, FieldSquares squares) {
     ++game.state.FieldNumber;
-    if (AsciiUpper(kind) == "ALLES") GenerateField(game);
+    if (squares == FieldSquares::Generate) GenerateField(game);
     FitMainWindow(game);
     game.state.AbortReveal = 1;
 }

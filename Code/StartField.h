@@ -1,15 +1,19 @@
 #pragma once
 // Beginning a field: covering it, placing its mines, fitting the window.
 #include <cstdint>
-#include <string>
 
 #include "Code/CellGrid.h"
 #include "Code/GameContext.h"
 
-// Begins a field. Kind "alles" (any letter case) generates a covered field
-// with fresh mines; any other kind keeps the grid the caller filled. Then
-// the main window is refitted and AbortReveal set.
-void StartField(GameContext& game, const std::string& kind);
+// What StartField does with the squares.
+enum class FieldSquares {
+    Generate,  // a new covered field of the current size, with fresh mines
+    Keep,      // the grid and counters the caller filled (a load, the editor)
+};
+
+// Begins a field: generates its squares or keeps them, then refits the
+// main window and sets AbortReveal.
+void StartField(GameContext& game, FieldSquares squares);
 
 // Covers every playing square of a grid sized columns x rows (Changed 1,
 // no mine), then places the mines on distinct squares: a column is drawn,

@@ -9,7 +9,7 @@ void StartUpGame(GameContext& game, StartUpHost& host) {
     game.funky.ReleaseMode = 1;
     s.CellSize = 24;
     ChooseFieldSize(game, -15, -10, 8);
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     s.GameMode = PlayMode::Single;
     s.Solved = 0;
     s.AbortReveal = 0;

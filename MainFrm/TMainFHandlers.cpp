@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
 #include "Code/Moves.h"
-#include "Code/RevealAnimation.h"
 #include "Code/SavedGame.h"
 #include "MainFrm/TMainF.h"
 
@@ -81,8 +81,8 @@ void TMainF::image1Paint() {
     UpdateViewport(game_);
 }
 
-void TMainF::ScrollBar1Change() { PaintBoard(game_, 0, 0); }
-void TMainF::ScrollBar2Change() { PaintBoard(game_, 0, 0); }
+void TMainF::ScrollBar1Change() { PaintSquaresInView(game_); }
+void TMainF::ScrollBar2Change() { PaintSquaresInView(game_); }
 
 // The player closes the main window: the way out of "ENDE".
 void TMainF::FormClose() { ENDE1Click(); }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Platform/SaveFiles.h"
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -89,4 +91,5 @@ struct Platform {
     EventLoop& events;
     Screen& screen;
     Shell& shell;
+    SaveFiles& saveFiles;
 };

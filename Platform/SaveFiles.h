@@ -3,7 +3,8 @@
 // player write a file or a folder, a new file beside the target that is
 // flushed to the disk and then put in its place, the folder flushed after
 // that, and the removal of what an interrupted save left behind. The real
-// calls live in Platform/Posix; tests wrap them to watch the order.
+// calls live in Platform/Posix and reach the game through Platform; tests
+// wrap them to watch the order.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,3 @@ public:
     // Flushes the folder's list of names to the disk.
     virtual std::error_code SyncFolder(const std::string& folder) = 0;
 };
-
-// The system's own calls.
-SaveFiles& SystemSaveFiles();

@@ -10,7 +10,7 @@ static void BM_StartFieldLargest(benchmark::State& bench) {
     TestGame t;
     ChooseFieldSize(t.game, -250, -250, 30);
     for (auto _ : bench) {
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         benchmark::DoNotOptimize(t.state.Grid(1, 1));
     }
 }

@@ -17,7 +17,7 @@ namespace {
 // so that the file (187,508 lines) holds every kind of value.
 void LargestGame(TestGame& t) {
     ChooseFieldSize(t.game, -250, -250, 30);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     for (int r = 1; r <= 250; r += 3)
         for (int c = 1; c <= 250; c += 2) {
             Cell& cell = t.state.Grid(c, r);
@@ -38,7 +38,7 @@ static void BM_SaveGameFileLargest(benchmark::State& bench) {
     TestGame t;
     LargestGame(t);
     const std::string path = folder.File("Save.dat");
-    for (auto _ : bench) TransferGame(t.game, "save", path);
+    for (auto _ : bench) TransferGame(t.game, Transfer::Save, path);
 }
 BENCHMARK(BM_SaveGameFileLargest)->Unit(benchmark::kMillisecond);
 
@@ -47,9 +47,9 @@ static void BM_LoadGameFileLargest(benchmark::State& bench) {
     TestGame t;
     LargestGame(t);
     const std::string path = folder.File("Save.dat");
-    TransferGame(t.game, "save", path);
+    TransferGame(t.game, Transfer::Save, path);
     for (auto _ : bench) {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         benchmark::DoNotOptimize(t.state.Grid(250, 250));
     }
 }
@@ -127,7 +127,7 @@ static void BM_RefuseHugeFile(benchmark::State& bench) {
     std::filesystem::resize_file(path, std::uintmax_t{2} << 30);
     for (auto _ : bench) {
         try {
-            TransferGame(t.game, "load", path);
+            TransferGame(t.game, Transfer::Load, path);
         } catch (const FileError& e) {
             benchmark::DoNotOptimize(e.what());
         }

@@ -22,7 +22,7 @@ namespace {
 struct Window {
     FakePlatform fake;  // message boxes and cues
     QtPlatform qt;      // time, waits and the screen
-    Platform services{fake, fake, qt, qt, qt, fake};
+    Platform services{fake, fake, qt, qt, qt, fake, fake.saveFiles};
     Funky funky{services};
     GameState state;
     TMainF mainF{state, funky};
@@ -36,7 +36,7 @@ struct Window {
         state.Columns = columns;
         state.Rows = rows;
         state.MineCount = 0;
-        StartField(mainF.Game(), "alles");
+        StartField(mainF.Game(), FieldSquares::Generate);
         state.AbortReveal = 0;
         QApplication::processEvents();
     }

@@ -7,8 +7,8 @@
 
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
+#include "Code/BoardPainting.h"
 #include "Code/Cell.h"
-#include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
 
 namespace {
@@ -105,7 +105,8 @@ bool TakeOverNumbers(EditorField& field, Funky& funky, const std::string& column
 }
 
 bool LoadEditorField(EditorField& field, GameContext& game, const std::string& path) {
-    TransferEditorField(field, game.state.GameMode, "load", path);
+    TransferEditorField(game.funky.platform.saveFiles, field, game.state.GameMode, Transfer::Load,
+                        path);
     if (field.EditorMode != PlayMode::Ascending) return false;
     game.funky.platform.messages.ShowMessage(kAscendingGameFile);
     return true;
@@ -122,6 +123,6 @@ void ApplyEditorField(const EditorField& field, GameContext& game) {
     s.Grid.Resize(s.Columns, s.Rows);
     for (int r = 1; r <= s.Rows; ++r)
         for (int c = 1; c <= s.Columns; ++c) s.Grid(c, r) = field.EditorGrid(c, r);
-    StartField(game, "");
-    PaintBoard(game, 0, 0);
+    StartField(game, FieldSquares::Keep);
+    PaintSquaresInView(game);
 }

@@ -2,7 +2,6 @@
 
 #include "Code/FileAccess.h"
 #include "Code/SquareRecords.h"
-#include "Code/TransferOperation.h"
 
 EditorField ReadFieldFile(NumberLineReader& in) {
     FieldRecord read = ReadFieldRecord(in);
@@ -27,10 +26,10 @@ std::string FieldFileText(const EditorField& field, PlayMode gameMode, const std
                            field.EditorGrid);
 }
 
-void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,
-                         const std::string& path) {
-    if (ParseTransfer(operation) == Transfer::Save) {
-        ReplaceFile(path, FieldFileText(field, gameMode, path));
+void TransferEditorField(SaveFiles& files, EditorField& field, PlayMode gameMode,
+                         Transfer operation, const std::string& path) {
+    if (operation == Transfer::Save) {
+        ReplaceFile(files, path, FieldFileText(field, gameMode, path));
         return;
     }
     EditorField loaded;

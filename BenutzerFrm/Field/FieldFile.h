@@ -9,14 +9,17 @@
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/NumberLines.h"
+#include "Code/TransferOperation.h"
+#include "Platform/SaveFiles.h"
 
-// "save" writes the editor's field to path, with gameMode (the running
-// game's GameMode, not EditorMode) on the mode line; "load" reads the file
-// and, when it is sound, replaces the editor's field, its mode line going
-// into EditorMode. Any letter case. Nothing is drawn. Failures raise
+// Save writes the editor's field to path, with gameMode (the running game's
+// GameMode, not EditorMode) on the mode line; Load reads the file and, when
+// it is sound, replaces the editor's field, its mode line going into
+// EditorMode. A save goes through the given calls of the system (the
+// platform's). Nothing is drawn. Failures raise
 // FileError and leave the field, and an existing file, as they were.
-void TransferEditorField(EditorField& field, PlayMode gameMode, const std::string& operation,
-                         const std::string& path);
+void TransferEditorField(SaveFiles& files, EditorField& field, PlayMode gameMode,
+                         Transfer operation, const std::string& path);
 
 // Reads and checks a field file. Refused with a FileError: a width or
 // height outside 1..250, a mine count outside 0..squares (every square

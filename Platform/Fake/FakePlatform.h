@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Platform.h"
+#include "Platform/Posix/PosixSaveFiles.h"
 
 class FakePlatform : public MessageBoxes,
                      public Sound,
@@ -44,7 +45,10 @@ public:
     // Called at every message box, so a test can act while it is open.
     std::function<void(const std::string&)> onMessage;
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this}; }
+    // Saves are real: the tests read back what was written.
+    PosixSaveFiles saveFiles;
+
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, saveFiles}; }
 
     void ShowMessage(const std::string& text) override;
     void ShowError(const std::string& text) override;

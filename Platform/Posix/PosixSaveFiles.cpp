@@ -203,8 +203,3 @@ std::error_code PosixSaveFiles::SyncFolder(const std::string& folder) {
     close(fd);
     return result;
 }
-
-SaveFiles& SystemSaveFiles() {
-    static PosixSaveFiles files;
-    return files;
-}

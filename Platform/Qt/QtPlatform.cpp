@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <chrono>
 
+#include "Platform/Posix/PosixSaveFiles.h"
 #include "Platform/Qt/SdlSound.h"
 
 namespace {
@@ -30,10 +31,13 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() : sound_(std::make_unique<SdlSound>()) {}
+QtPlatform::QtPlatform()
+    : sound_(std::make_unique<SdlSound>()), saveFiles_(std::make_unique<PosixSaveFiles>()) {}
 QtPlatform::~QtPlatform() = default;
 
-Platform QtPlatform::AsPlatform() { return Platform{*this, *sound_, *this, *this, *this, *this}; }
+Platform QtPlatform::AsPlatform() {
+    return Platform{*this, *sound_, *this, *this, *this, *this, *saveFiles_};
+}
 
 void QtPlatform::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
 void QtPlatform::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }

@@ -31,4 +31,5 @@ public:
 
 private:
     std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<SaveFiles> saveFiles_;
 };

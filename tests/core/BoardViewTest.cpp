@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/FieldSize.h"
-#include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
 #include "Code/StartUp.h"
 #include "Code/WindowFitting.h"
@@ -64,7 +66,7 @@ TEST(UpdateViewport, SmallFieldInALargeBoard) {
     t.board.boardWidth = 20 * 24 + 5;
     t.board.boardHeight = 12 * 24;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_EQ(t.state.VisibleColumns, 15);
     EXPECT_EQ(t.state.VisibleRows, 10);
     EXPECT_FALSE(t.board.horizontalEnabled);
@@ -82,7 +84,7 @@ TEST(UpdateViewport, TinyBoardShowsNothingAndKeepsThePause) {
     t.board.boardHeight = 300;
     t.state.RevealPause = 0.03;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_DOUBLE_EQ(t.state.RevealPause, 0.03);
     EXPECT_EQ(t.state.VisibleColumns, 0);
     EXPECT_FALSE(IsSquareInView(t.game, 1, 1));
@@ -104,7 +106,7 @@ TEST(FitMainWindow, SizesTheWindowToTheField) {
         t.state.Rows = c.rows;
         t.state.BonusState = Bonus::Used;
         t.board.horizontal = 3;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         EXPECT_EQ(t.board.window.width, c.width) << c.columns << " x " << c.rows;
         EXPECT_EQ(t.board.window.height, c.height) << c.columns << " x " << c.rows;
         EXPECT_EQ(t.board.horizontal, 0);
@@ -119,7 +121,7 @@ TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
     t.board.window.maxWidth = 1024;
     t.board.window.maxHeight = 768;
     ChooseFieldSize(t.game, -100, -100, 10);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_TRUE(t.board.horizontalEnabled);
     EXPECT_TRUE(t.board.verticalEnabled);
     EXPECT_EQ(t.board.horizontalMax, 100 - t.state.VisibleColumns);
@@ -133,7 +135,7 @@ TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
 TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     TestGame t;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.board.repaints.clear();
 
     t.state.LastButton = MouseButton::Right;
@@ -152,6 +154,41 @@ TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     PaintBoard(t.game, 16, 4);  // outside the view: nothing, no pause
     EXPECT_TRUE(t.board.repaints.empty());
     EXPECT_EQ(t.platform.waits.size(), 1u);
+}
+
+// The named ways of painting ignore the last click: each always does what
+// its name says, whichever button was pressed last.
+TEST(BoardPainting, EachWayPaintsTheSameAfterEitherButton) {
+    using Repaints = std::vector<FakeBoardHost::Repaint>;
+    struct Case {
+        const char* way;
+        std::function<void(GameContext&)> paint;
+        Repaints repaints;
+        std::size_t waits;
+    };
+    const Case cases[] = {
+        {"every square in view", [](GameContext& g) { PaintSquaresInView(g); }, {{0, 0}}, 0},
+        {"one square", [](GameContext& g) { PaintOneSquare(g, 3, 4); }, {{3, 4, false}}, 0},
+        {"one square with the spade",
+         [](GameContext& g) { PaintOneSquareWithSpade(g, 3, 4); },
+         {{3, 4, true}, {3, 4, false}},
+         1},
+        {"one square out of view", [](GameContext& g) { PaintOneSquare(g, 16, 4); }, {}, 0},
+        {"the spade out of view", [](GameContext& g) { PaintOneSquareWithSpade(g, 16, 4); }, {}, 0},
+    };
+    for (const Case& c : cases)
+        for (const MouseButton last : {MouseButton::Left, MouseButton::Right}) {
+            TestGame t;
+            ChooseFieldSize(t.game, -15, -10, 8);
+            StartField(t.game, FieldSquares::Generate);
+            t.board.repaints.clear();
+            t.state.LastButton = last;
+            c.paint(t.game);
+            EXPECT_EQ(t.board.repaints, c.repaints)
+                << c.way << ", last " << testing::PrintToString(last);
+            EXPECT_EQ(t.platform.waits.size(), c.waits)
+                << c.way << ", last " << testing::PrintToString(last);
+        }
 }
 
 TEST(StartUpGame, BuildsTheFirstFieldAndGreets) {

@@ -6,6 +6,7 @@
 #include "Code/Commands.h"
 #include "Code/SavedGame.h"
 #include "tests/support/FakeBoardHost.h"
+#include "tests/support/GridCounts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -16,8 +17,31 @@ struct CommandsFixture : ::testing::Test {
     CommandsFixture() { t.funky.DataFolder = t.funky.SaveFolder = folder.File(""); }
 };
 
-TEST_F(CommandsFixture, ARandomSizeGameMayBeSavedByHand) {
-    EXPECT_EQ(RandomSizeGame(t.game), SaveItem::Enabled);
+// "Zufallsgröße" replaces whatever was played (here a lost game with flags)
+// by a fresh covered field of random size and density, which may then be
+// saved by hand.
+TEST_F(CommandsFixture, ARandomSizeGameIsAFreshFieldOfRandomSize) {
+    for (int draw = 0; draw < 20; ++draw) {
+        SCOPED_TRACE(draw);
+        t.SetField({"X*.", "F.."});
+        t.state.BonusState = Bonus::GameLost;
+        t.state.AbortReveal = 0;
+        EXPECT_EQ(RandomSizeGame(t.game), SaveItem::Enabled);
+        const GameState& s = t.state;
+        EXPECT_GE(s.Columns, 1);
+        EXPECT_LE(s.Columns, 100);
+        EXPECT_GE(s.Rows, 1);
+        EXPECT_LE(s.Rows, 100);
+        EXPECT_GE(s.Density, 2);
+        EXPECT_LE(s.Density, 30);
+        EXPECT_EQ(CoveredSquares(s.Grid), s.Columns * s.Rows);
+        EXPECT_EQ(MinedSquares(s.Grid), s.MineCount);
+        EXPECT_LT(s.MineCount, s.Columns * s.Rows);
+        EXPECT_EQ(s.FlagCount, 0);
+        EXPECT_EQ(s.CorrectFlagCount, 0);
+        EXPECT_EQ(s.BonusState, Bonus::Available);
+        EXPECT_EQ(s.AbortReveal, 1);
+    }
 }
 
 // "Laden" takes the saved game back; only an ascending game closes
@@ -46,7 +70,7 @@ TEST_F(CommandsFixture, LoadingAnAscendingGameClosesSavingByHand) {
     }
 }
 
-TEST_F(CommandsFixture, AMissingGameFileIsReportedAndChangesNothing) {
+TEST_F(CommandsFixture, AMissingGameFileChangesNothing) {
     t.SetField({"*.", ".."});
     const GameState before = t.state;
     EXPECT_THROW(LoadGame(t.game), std::exception);

@@ -145,7 +145,8 @@ TEST_F(EditorFixture, LoadingAnAscendingGamesFieldIsAnnounced) {
     for (const PlayMode mode : {PlayMode::Single, PlayMode::Ascending}) {
         SCOPED_TRACE(static_cast<int>(mode));
         t.platform.messages.clear();
-        TransferEditorField(drawn, mode, "save", folder.File("f.dat"));
+        TransferEditorField(t.platform.saveFiles, drawn, mode, Transfer::Save,
+                            folder.File("f.dat"));
         InitEditorField(field, t.funky);
 
         EXPECT_EQ(LoadEditorField(field, t.game, folder.File("f.dat")),
@@ -215,7 +216,7 @@ TEST(ToggleMine, PutsAndTakesAMineOnTheSquareUnderThePointer) {
 
 // ---- "Übernehmen" --------------------------------------------------------
 
-TEST(ApplyEditorField, AfterALostGameTheBonusIsBackAndTheModeStays) {
+TEST(ApplyEditorField, AfterALossTheBonusIsBackAndModeStays) {
     TestGame t;
     t.SetField({"*X?", "F12", "..."});
     t.state.BonusState = Bonus::GameLost;

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/FileError.h"
+#include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SameField.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// Field files are saved on the real disk.
+PosixSaveFiles disk;
 
 // The 2 x 1 field with its mine under column 2, drawn in the editor (which
 // clears Changed) and saved while no ascending game runs.
@@ -55,29 +57,29 @@ TEST(FieldFileSave, WritesTheDrawnFieldByteForByte) {
     TempFolder folder;
     EditorField field = DrawnField();
     field.EditorMode = PlayMode::Ascending;  // the mode line comes from the running game
-    TransferEditorField(field, PlayMode::Single, "save", folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
 }
 
-TEST(FieldFileSave, WritesTheRunningGamesModeAndLoadsItAsEditorMode) {
+TEST(FieldFileSave, GameModeComesBackAsEditorMode) {
     TempFolder folder;
     EditorField field = DrawnField();
-    TransferEditorField(field, PlayMode::Ascending, "SAVE", folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Ascending, Transfer::Save, folder.File("feld.dat"));
     EXPECT_EQ(ReadBytes(folder.File("feld.dat")).substr(0, 12), "2\r\n1\r\n1\r\n1\r\n");
     EXPECT_EQ(FieldDifference(field, DrawnField()), "");  // a save changes nothing
 
     EditorField loaded = OtherField();
-    TransferEditorField(loaded, PlayMode::Single, "Load", folder.File("feld.dat"));
+    TransferEditorField(disk, loaded, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(loaded, Loaded(DrawnField(), PlayMode::Ascending)), "");
 }
 
-TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
+TEST(FieldFileSave, FailsForAMissingFolderKeepsOldFile) {
     TempFolder folder;
     EditorField field = DrawnField();
     const std::string missing = folder.File("weg/feld.dat");
     try {
-        TransferEditorField(field, PlayMode::Single, "save", missing);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, missing);
         FAIL() << "saved into a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -88,18 +90,10 @@ TEST(FieldFileSave, FailsForAMissingFolderAndLeavesAnOldFileAlone) {
     const std::string old = folder.File("feld.dat");
     WriteBytes(old, kDrawnField);
     field.EditorColumns = 7;  // disagrees with the grid: never written
-    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "save", old), FileError);
+    EXPECT_THROW(TransferEditorField(disk, field, PlayMode::Single, Transfer::Save, old),
+                 FileError);
     EXPECT_EQ(ReadBytes(old), kDrawnField);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"feld.dat"});
-}
-
-TEST(FieldFileLoad, RefusesAnUnknownOperation) {
-    TempFolder folder;
-    EditorField field = OtherField();
-    EXPECT_THROW(TransferEditorField(field, PlayMode::Single, "laden", folder.File("feld.dat")),
-                 std::invalid_argument);
-    EXPECT_EQ(FieldDifference(field, OtherField()), "");
-    EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(FieldFileLoad, MissingFileChangesNothing) {
@@ -107,7 +101,7 @@ TEST(FieldFileLoad, MissingFileChangesNothing) {
     const std::string path = folder.File("feld.dat");
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, "load", path);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -124,14 +118,14 @@ struct FieldCase {
 
 void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 
-class FieldFileOddityTest : public ::testing::TestWithParam<FieldCase> {};
+class FieldFileOddity : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(FieldFileOddityTest, LoadsAsTheRulesSay) {
+TEST_P(FieldFileOddity, Loads) {
     const FieldCase& c = GetParam();
     TempFolder folder;
     WriteBytes(folder.File("feld.dat"), c.text);
     EditorField field = OtherField();
-    TransferEditorField(field, PlayMode::Single, "load", folder.File("feld.dat"));
+    TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, folder.File("feld.dat"));
     EXPECT_EQ(FieldDifference(field, c.expected), "");
 }
 
@@ -162,7 +156,7 @@ EditorField EveryMine() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, FieldFileOddityTest,
+    , FieldFileOddity,
     ::testing::Values(
         FieldCase{"DrawnField", kDrawnField, Loaded(DrawnField(), PlayMode::Single)},
         // As a Windows editor saves it: a byte-order mark in front.
@@ -189,16 +183,18 @@ struct FieldRefusal {
 
 void PrintTo(const FieldRefusal& c, std::ostream* out) { *out << c.name; }
 
-class FieldFileRefusalTest : public ::testing::TestWithParam<FieldRefusal> {};
+class FieldFileRefusal : public ::testing::TestWithParam<FieldRefusal> {};
 
-TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
+// The message names the file, the line and the cause; the editor's field
+// stays as it was.
+TEST_P(FieldFileRefusal, Message) {
     const FieldRefusal& r = GetParam();
     TempFolder folder;
     const std::string path = folder.File("feld.dat");
     WriteBytes(path, r.text);
     EditorField field = OtherField();
     try {
-        TransferEditorField(field, PlayMode::Single, "load", path);
+        TransferEditorField(disk, field, PlayMode::Single, Transfer::Load, path);
         FAIL() << "the file was taken";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +
@@ -208,7 +204,7 @@ TEST_P(FieldFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, FieldFileRefusalTest,
+    , FieldFileRefusal,
     ::testing::Values(
         FieldRefusal{"EmptyFile", "", 1, "Breite 0 liegt nicht zwischen 1 und 250"},
         FieldRefusal{"WidthAbove250", "251\r\n1\r\n0\r\n0\r\n", 1,
@@ -223,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Feldwert 12 ist keiner der Werte -127, -2, -1, 0 bis 8 und 127"},
         FieldRefusal{"LettersInTheModeLine", "2\r\n1\r\n0\r\nja\r\n", 4, "ungültige Zahl „ja“"},
         // A field whose count differs from its mines could never be solved.
-        FieldRefusal{"MineCountOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
+        FieldRefusal{"MinesOfAFileCutAfterItsHeader", kDrawnField.substr(0, 12), 3,
                      "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         FieldRefusal{"MineLineOf256IsNoMine",
                      kDrawnField.substr(0, kDrawnField.size() - 3) + "256\r\n", 3,

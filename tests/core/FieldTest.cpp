@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Code/Cell.h"
 #include "Code/CellGrid.h"
 #include "Code/ExtendedMath.h"
@@ -28,13 +30,18 @@ TEST_P(MineCountTest, FollowsExtendedPrecision) {
     EXPECT_EQ(t.state.Density, c.density);
 }
 
-INSTANTIATE_TEST_SUITE_P(CheckValues, MineCountTest,
+INSTANTIATE_TEST_SUITE_P(, MineCountTest,
                          ::testing::Values(MineCase{15, 10, 8, 12}, MineCase{2, 59, 25, 29},
                                            MineCase{6, 71, 25, 107}, MineCase{3, 35, 30, 31},
                                            MineCase{5, 5, 10, 2}, MineCase{1, 2, 8, 1},
                                            MineCase{2, 2, 100, 3}, MineCase{1, 1, 8, 0},
                                            MineCase{1, 1, 100, 0}, MineCase{10, 10, 15, 15},
-                                           MineCase{15, 14, 15, 31}));
+                                           MineCase{15, 14, 15, 31}),
+                         [](const ::testing::TestParamInfo<MineCase>& p) {
+                             const MineCase& c = p.param;
+                             return std::to_string(c.columns) + "x" + std::to_string(c.rows) +
+                                    "At" + std::to_string(c.density);
+                         });
 
 TEST(ExtendedMath, RoundsHalvesToEven) {
     EXPECT_EQ(RoundHalfEven(0.5L), 0);
@@ -75,59 +82,57 @@ TEST(ChooseFieldSize, RandomSpecsStayInTheirRanges) {
     EXPECT_TRUE(sawSmall && sawLarge);
 }
 
-TEST(StartField, GeneratesACoveredFieldForAnyCaseOfAlles) {
-    for (const char* kind : {"alles", "ALLES", "aLlEs"}) {
-        TestGame t;
-        ChooseFieldSize(t.game, -15, -10, 8);
-        t.state.FlagCount = 3;
-        t.state.CorrectFlagCount = 2;
-        t.state.BonusState = Bonus::GameLost;
-        const auto before = t.state.FieldNumber;
-        StartField(t.game, kind);
-        EXPECT_EQ(MinedSquares(t.state.Grid), 12) << kind;
-        for (int r = 1; r <= 10; ++r)
-            for (int c = 1; c <= 15; ++c) {
-                EXPECT_EQ(t.state.Grid(c, r).Value, CellCovered);
-                EXPECT_EQ(t.state.Grid(c, r).Changed, 1);
-            }
-        EXPECT_EQ(t.state.FlagCount, 0);
-        EXPECT_EQ(t.state.CorrectFlagCount, 0);
-        EXPECT_EQ(t.state.BonusState, Bonus::Available);
-        EXPECT_EQ(t.state.AbortReveal, 1);
-        EXPECT_GT(t.state.FieldNumber, before);
-    }
+TEST(StartField, GenerateCoversTheFieldAndPlacesFreshMines) {
+    TestGame t;
+    ChooseFieldSize(t.game, -15, -10, 8);
+    t.state.FlagCount = 3;
+    t.state.CorrectFlagCount = 2;
+    t.state.BonusState = Bonus::GameLost;
+    const auto before = t.state.FieldNumber;
+    StartField(t.game, FieldSquares::Generate);
+    EXPECT_EQ(MinedSquares(t.state.Grid), 12);
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 15; ++c) {
+            EXPECT_EQ(t.state.Grid(c, r).Value, CellCovered);
+            EXPECT_EQ(t.state.Grid(c, r).Changed, 1);
+        }
+    EXPECT_EQ(t.state.FlagCount, 0);
+    EXPECT_EQ(t.state.CorrectFlagCount, 0);
+    EXPECT_EQ(t.state.BonusState, Bonus::Available);
+    EXPECT_EQ(t.state.AbortReveal, 1);
+    EXPECT_GT(t.state.FieldNumber, before);
 }
 
-TEST(StartField, OtherKindsKeepTheField) {
+TEST(StartField, KeepLeavesTheFieldAsTheCallerFilledIt) {
     TestGame t;
     t.SetField({"X?", "*1"});
     t.state.BonusState = Bonus::Used;
+    t.state.AbortReveal = 0;
     const CellGrid before = t.state.Grid;
-    for (const char* kind : {"", "alle", "allesx"}) {
-        t.state.AbortReveal = 0;
-        StartField(t.game, kind);
-        EXPECT_EQ(t.state.Grid, before) << kind;
-        EXPECT_EQ(t.state.FlagCount, 1);
-        EXPECT_EQ(t.state.CorrectFlagCount, 1);
-        EXPECT_EQ(t.state.BonusState, Bonus::Used);
-        EXPECT_EQ(t.state.AbortReveal, 1);
-    }
+    const auto field = t.state.FieldNumber;
+    StartField(t.game, FieldSquares::Keep);
+    EXPECT_EQ(t.state.Grid, before);
+    EXPECT_EQ(t.state.FlagCount, 1);
+    EXPECT_EQ(t.state.CorrectFlagCount, 1);
+    EXPECT_EQ(t.state.BonusState, Bonus::Used);
+    EXPECT_EQ(t.state.AbortReveal, 1);
+    EXPECT_GT(t.state.FieldNumber, field);
 }
 
 TEST(StartField, SmallAndFullFieldsEnd) {
     TestGame t;
     ChooseFieldSize(t.game, -1, -1, 30);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_EQ(MinedSquares(t.state.Grid), 0);
 
     ChooseFieldSize(t.game, -2, -2, 100);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_EQ(MinedSquares(t.state.Grid), 3);
 
     // A count above the squares (only a hand-made file could bring it) is
     // lowered so that placing the mines ends.
     t.state.MineCount = 9;
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     EXPECT_EQ(MinedSquares(t.state.Grid), 4);
     EXPECT_EQ(t.state.MineCount, 4);
 }

@@ -54,7 +54,8 @@ struct LayoutCase {
 
 class FolderLayout : public FoldersTest, public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(FolderLayout, DecidesWhereFilesAreFoundAndKept) {
+// Where the files are found and where the save is kept.
+TEST_P(FolderLayout, Decides) {
     const LayoutCase& c = GetParam();
     const auto lay = [](const fs::path& path, const std::string& what) {
         if (what == "F") fs::create_directories(path);
@@ -81,7 +82,7 @@ TEST_P(FolderLayout, DecidesWhereFilesAreFoundAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FolderLayout,
+    , FolderLayout,
     ::testing::Values(
         // The portable folder: either sub-folder beside the executable.
         LayoutCase{"BothBeside", "F", "F", "F", "F", "bin/daten/", "bin/musik/", "bin/daten/",
@@ -114,7 +115,7 @@ TEST_P(PlayerFolder, FollowsTheXdgRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerFolder,
+    , PlayerFolder,
     ::testing::Values(
         HomeCase{"XdgDataHome", "/srv/daten", "/home/anna", "/srv/daten/"},
         HomeCase{"XdgDataHomeWithSeparator", "/srv/daten/", "/home/anna", "/srv/daten/"},
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         HomeCase{"RelativeIgnored", "daten", "/home/anna", "/home/anna/.local/share/"}),
     [](const ::testing::TestParamInfo<HomeCase>& p) { return std::string(p.param.name); });
 
-TEST_F(FoldersTest, SaveFolderOfAnInstalledGameIsMadeWithItsParents) {
+TEST_F(FoldersTest, InstalledSaveFolderIsMadeWithItsParents) {
     fs::create_directories(root / "bin");
     ResolveFolders(funky, (root / "bin").string(), {(root / "a/b").string(), ""});
     ASSERT_TRUE(funky.SystemInstall);
@@ -154,7 +155,9 @@ TEST_F(FoldersTest, PortableFolderIsNeverMade) {
     EXPECT_FALSE(fs::exists(root / "daten"));
 }
 
-TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), "1.00"); }
+// The version the game shows is the project's, set in one place (the
+// top-level CMakeLists) and handed to this test by the build.
+TEST(Version, IsTheProjectsVersion) { EXPECT_STREQ(GameVersion(), TRABOLIN_PROJECT_VERSION); }
 
 TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     funky.SoundFolder = "/snd/";
@@ -165,13 +168,6 @@ TEST_F(FunkyFixture, CuesPlayFromTheSoundFolder) {
     EXPECT_FALSE(platform.sounds[0].wait);
     EXPECT_TRUE(platform.sounds[1].wait);
     EXPECT_TRUE(platform.messages.empty());
-}
-
-TEST_F(FunkyFixture, UnknownWaitCodeIsReportedThenPlays) {
-    PlayCue(funky, "treffer", static_cast<CueWait>(2));
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0], "ID Nummer für Wav nicht bekannt !");
-    EXPECT_EQ(platform.sounds.size(), 1u);
 }
 
 TEST_F(FunkyFixture, BrokenSoundIsReported) {
@@ -190,7 +186,7 @@ TEST_F(FunkyFixture, WaitRunsEventsUntilTheTimeHasPassed) {
     EXPECT_EQ(platform.sleptMilliseconds, 0);
 }
 
-TEST_F(FunkyFixture, ZeroWaitProcessesNothingAndNoMessagesOnlySleeps) {
+TEST_F(FunkyFixture, ZeroWaitRunsNothingAndNoMessagesSleeps) {
     WaitSeconds(funky, 0, false);
     WaitSeconds(funky, -1, false);
     EXPECT_TRUE(platform.waits.empty());

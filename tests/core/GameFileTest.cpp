@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <map>
-#include <stdexcept>
 
 #include "Code/Cell.h"
 #include "Code/FieldSize.h"
@@ -111,18 +110,18 @@ TEST(GameFileSave, WritesTheAscendingExampleByteForByte) {
     TempFolder folder;
     TestGame t;
     TakeOverGameFile(t.state, ExampleRecord());
-    TransferGame(t.game, "save", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Save, folder.File("Save.dat"));
     const std::string written = ReadBytes(folder.File("Save.dat"));
     EXPECT_EQ(written.size(), 48u);
     EXPECT_EQ(written, kAscendingExample);
 }
 
-TEST(GameFileSave, ChangesNothingInMemoryAndLeavesNoTemporaryFile) {
+TEST(GameFileSave, LeavesMemoryAloneAndNoTemporaryFile) {
     TempFolder folder;
     TestGame t;
     SetGameInPlay(t);
     const GameState before = t.state;
-    TransferGame(t.game, "save", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Save, folder.File("Save.dat"));
     EXPECT_TRUE(SameGame(t.state, before));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Save.dat"});
 }
@@ -133,7 +132,7 @@ TEST(GameFileSave, ReplacesALongerOldFileWhole) {
     WriteBytes(path, std::string(5000, '7'));
     TestGame t;
     TakeOverGameFile(t.state, ExampleRecord());
-    TransferGame(t.game, "save", path);
+    TransferGame(t.game, Transfer::Save, path);
     EXPECT_EQ(ReadBytes(path), kAscendingExample);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Save.dat"});
 }
@@ -148,7 +147,7 @@ TEST(GameFileSave, LeavesAReadOnlyFileAsItWas) {
     TestGame t;
     SetGameInPlay(t);
     try {
-        TransferGame(t.game, "save", path);
+        TransferGame(t.game, Transfer::Save, path);
         FAIL() << "a read-only file was replaced";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) +
@@ -166,7 +165,7 @@ TEST(GameFileSave, FailsWhereAFolderStandsAndLeavesItAlone) {
     WriteBytes(folder.File("Save.dat/inside.txt"), "x");
     TestGame t;
     SetGameInPlay(t);
-    EXPECT_THROW(TransferGame(t.game, "save", path), FileError);
+    EXPECT_THROW(TransferGame(t.game, Transfer::Save, path), FileError);
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_EQ(ReadBytes(folder.File("Save.dat/inside.txt")), "x");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Save.dat"});
@@ -178,7 +177,7 @@ TEST(GameFileSave, FailsForAMissingFolderAndCreatesNothing) {
     TestGame t;
     SetGameInPlay(t);
     try {
-        TransferGame(t.game, "save", path);
+        TransferGame(t.game, Transfer::Save, path);
         FAIL() << "saved into a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -194,7 +193,7 @@ TEST(GameFileSave, RefusesSizesThatDisagreeWithTheGrid) {
     TestGame t;
     SetGameInPlay(t);
     t.state.Columns = 5;
-    EXPECT_THROW(TransferGame(t.game, "save", folder.File("Save.dat")), FileError);
+    EXPECT_THROW(TransferGame(t.game, Transfer::Save, folder.File("Save.dat")), FileError);
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -202,13 +201,13 @@ TEST(GameFileSave, RefusesSizesThatDisagreeWithTheGrid) {
 // A write that fails half way (here the process may write no more than 100
 // bytes into a file, as on a full disk) leaves the old file and no
 // temporary file behind.
-TEST(GameFileSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+TEST(GameFileSave, AFailedWriteKeepsTheOldFileOnly) {
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
     WriteBytes(path, kAscendingExample);
     TestGame t;
     ChooseFieldSize(t.game, -15, -10, 8);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
 
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
@@ -218,7 +217,7 @@ TEST(GameFileSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     std::string message;
     try {
-        TransferGame(t.game, "save", path);
+        TransferGame(t.game, Transfer::Save, path);
     } catch (const FileError& e) {
         message = e.what();
     }
@@ -241,7 +240,7 @@ TEST(GameFileLoad, TakesTheExampleOverAndStartsTheField) {
     SetGameInPlay(t);
     const GameState before = t.state;
     const WindowSize smallWindow = SizeOf(t);
-    TransferGame(t.game, "load", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Load, folder.File("Save.dat"));
 
     EXPECT_EQ(RecordOf(t.state), ExampleRecord());
     // What the file does not hold stays.
@@ -264,12 +263,12 @@ TEST(GameFileLoad, RoundTripsAGameInPlay) {
     t.state.Grid(2, 2).Changed = 1;
     GameFileContents saved = RecordOf(t.state);
     const WindowSize window = SizeOf(t);
-    TransferGame(t.game, "save", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Save, folder.File("Save.dat"));
 
     ChooseFieldSize(t.game, -9, -7, 20);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.state.LevelTitle = "anders";
-    TransferGame(t.game, "load", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Load, folder.File("Save.dat"));
 
     // A loaded square always counts as changed.
     for (int r = 1; r <= saved.Rows; ++r)
@@ -292,10 +291,10 @@ TEST(GameFileLoad, RoundTripsALostGame) {
     ASSERT_EQ(t.state.Grid(2, 1).Value, CellCovered);
     ASSERT_EQ(t.state.FlagCount, 2);  // the bonus flag and the removed wrong one
     GameFileContents saved = RecordOf(t.state);
-    TransferGame(t.game, "save", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Save, folder.File("Save.dat"));
 
-    StartField(t.game, "alles");
-    TransferGame(t.game, "load", folder.File("Save.dat"));
+    StartField(t.game, FieldSquares::Generate);
+    TransferGame(t.game, Transfer::Load, folder.File("Save.dat"));
     for (int r = 1; r <= saved.Rows; ++r)
         for (int c = 1; c <= saved.Columns; ++c) saved.Grid(c, r).Changed = 1;
     EXPECT_EQ(RecordOf(t.state), saved);
@@ -305,36 +304,6 @@ TEST(GameFileLoad, RoundTripsALostGame) {
         "3\r\n1\r\n1\r\n0\r\n2\r\n1\r\n1\r\n0\r\n"
         "-1\r\n1\r\n1\r\n-127\r\n1\r\n0\r\n-127\r\n1\r\n0\r\n";
     EXPECT_THROW(ReadGameFile(inPlay, "inPlay"), FileError);
-}
-
-TEST(GameFileLoad, AcceptsTheOperationInAnyLetterCase) {
-    TempFolder folder;
-    TestGame t;
-    TakeOverGameFile(t.state, ExampleRecord());
-    for (const char* save : {"save", "SAVE", "Save", "sAvE"}) {
-        std::filesystem::remove(folder.File("Save.dat"));
-        TransferGame(t.game, save, folder.File("Save.dat"));
-        EXPECT_EQ(ReadBytes(folder.File("Save.dat")), kAscendingExample) << save;
-    }
-    for (const char* load : {"load", "LOAD", "Load", "lOaD"}) {
-        SetGameInPlay(t);
-        TransferGame(t.game, load, folder.File("Save.dat"));
-        EXPECT_EQ(RecordOf(t.state), ExampleRecord()) << load;
-    }
-}
-
-TEST(GameFileLoad, RefusesAnUnknownOperationWithoutTouchingAnything) {
-    TempFolder folder;
-    WriteBytes(folder.File("Save.dat"), kAscendingExample);
-    TestGame t;
-    SetGameInPlay(t);
-    const GameState before = t.state;
-    for (const char* operation : {"", "speichern", "saves", "lade"})
-        EXPECT_THROW(TransferGame(t.game, operation, folder.File("Save.dat")),
-                     std::invalid_argument)
-            << operation;
-    EXPECT_TRUE(SameGame(t.state, before));
-    EXPECT_EQ(ReadBytes(folder.File("Save.dat")), kAscendingExample);
 }
 
 // A load can come while a reveal pauses (the pause lets events run); the
@@ -347,7 +316,7 @@ TEST(GameFileLoad, FromWithinAPauseStopsTheReveal) {
     t.state.AbortReveal = 0;
     const auto field = t.state.FieldNumber;
     t.platform.duringWaits.push_back(
-        [&] { TransferGame(t.game, "load", folder.File("Save.dat")); });
+        [&] { TransferGame(t.game, Transfer::Load, folder.File("Save.dat")); });
     WaitSeconds(t.funky, 0.1, false);
     ASSERT_TRUE(t.platform.duringWaits.empty());
     EXPECT_EQ(t.state.AbortReveal, 1);
@@ -365,24 +334,24 @@ void NoChange(GameFileContents&) {}
 
 void PrintTo(const Oddity& c, std::ostream* out) { *out << c.name; }
 
-class GameFileOddityTest : public ::testing::TestWithParam<Oddity> {};
+class GameFileOddity : public ::testing::TestWithParam<Oddity> {};
 
 // The reader forgives blank lines, blanks, words after a number and a short
 // file; these files load like the example (or as noted).
-TEST_P(GameFileOddityTest, LoadsAsTheRulesSay) {
+TEST_P(GameFileOddity, Loads) {
     const Oddity& o = GetParam();
     TempFolder folder;
     WriteBytes(folder.File("Save.dat"), o.text);
     TestGame t;
     SetGameInPlay(t);
-    TransferGame(t.game, "load", folder.File("Save.dat"));
+    TransferGame(t.game, Transfer::Load, folder.File("Save.dat"));
     GameFileContents expected = ExampleRecord();
     o.expect(expected);
     EXPECT_EQ(RecordOf(t.state), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, GameFileOddityTest,
+    , GameFileOddity,
     ::testing::Values(Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}),
                              NoChange},
                       Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}),
@@ -451,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  r.Grid(1, 1).Value = CellFlagged;
                                  r.Grid(2, 1).Value = CellFlagged;
                              }},
-                      Oddity{"LargestFieldWithAMineUnderEverySquare",
+                      Oddity{"LargestFieldMinedEverywhere",
                              [] {
                                  std::string s =
                                      "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
@@ -479,10 +448,11 @@ struct Refusal {
 
 void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
-class GameFileRefusalTest : public ::testing::TestWithParam<Refusal> {};
+class GameFileRefusal : public ::testing::TestWithParam<Refusal> {};
 
-// A file that is refused changes nothing: not the game, not the window.
-TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
+// The message names the file, the line and the cause. A file that is
+// refused changes nothing: not the game, not the window.
+TEST_P(GameFileRefusal, Message) {
     const Refusal& r = GetParam();
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -493,7 +463,7 @@ TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
     const WindowSize window = SizeOf(t);
     const auto repaints = t.board.repaints.size();
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "the file was taken";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Fehler in " + FileError::Quoted(path) + ", Zeile " +
@@ -507,7 +477,7 @@ TEST_P(GameFileRefusalTest, NamesFileLineAndCauseAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ReadingRules, GameFileRefusalTest,
+    , GameFileRefusal,
     ::testing::Values(
         Refusal{"LettersInsteadOfDigits", ExampleWith({{3, "abc"}}), 3, "ungültige Zahl „abc“"},
         Refusal{"DigitsThenLetters", ExampleWith({{3, "12abc"}}), 3, "ungültige Zahl „12abc“"},
@@ -557,7 +527,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BadNumberAmongTheSquares", ExampleWith({{14, "eins"}}), 14,
                 "ungültige Zahl „eins“"},
         // A field whose count differs from its mines could never be solved.
-        Refusal{"MineCountOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
+        Refusal{"MinesOfAFileCutAfterItsHeader", kAscendingExample.substr(0, 24), 3,
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         Refusal{"MineCountOfAFileCutInsideASquare", kAscendingExample.substr(0, 40), 3,
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
@@ -565,9 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Minenzahl 1 passt nicht zu den 0 Minen im Feld"},
         Refusal{"MoreMinesThanCounted", ExampleWith({{11, "1"}}), 3,
                 "Minenzahl 1 passt nicht zu den 2 Minen im Feld"},
-        Refusal{"LargestFieldCountingMinesItDoesNotHave",
-                "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n", 3,
-                "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
+        Refusal{"LargestFieldMiscountingMines", "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n",
+                3, "Minenzahl 62500 passt nicht zu den 0 Minen im Feld"},
         // Characters that cannot be seen are named by their code.
         Refusal{"ByteOrderMarkOnALaterLine",
                 ExampleWith({{3,
@@ -602,7 +571,7 @@ TEST(GameFileLoad, MissingFileChangesNothing) {
     SetGameInPlay(t);
     const GameState before = t.state;
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -612,7 +581,7 @@ TEST(GameFileLoad, MissingFileChangesNothing) {
     EXPECT_TRUE(SameGame(t.state, before));
 }
 
-TEST(GameFileLoad, MissingFolderOrAFolderInPlaceOfTheFileChangesNothing) {
+TEST(GameFileLoad, MissingFolderOrAFolderChangesNothing) {
     TempFolder folder;
     std::filesystem::create_directory(folder.File("Ordner.dat"));
     TestGame t;
@@ -620,7 +589,7 @@ TEST(GameFileLoad, MissingFolderOrAFolderInPlaceOfTheFileChangesNothing) {
     const GameState before = t.state;
     const std::string missingFolder = folder.File("daten/Save.dat");
     try {
-        TransferGame(t.game, "load", missingFolder);
+        TransferGame(t.game, Transfer::Load, missingFolder);
         FAIL() << "loaded from a missing folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -628,7 +597,7 @@ TEST(GameFileLoad, MissingFolderOrAFolderInPlaceOfTheFileChangesNothing) {
     }
     const std::string aFolder = folder.File("Ordner.dat");
     try {
-        TransferGame(t.game, "load", aFolder);
+        TransferGame(t.game, Transfer::Load, aFolder);
         FAIL() << "loaded a folder";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(aFolder) +
@@ -648,7 +617,7 @@ TEST(GameFileLoad, RefusesDevices) {
     SetGameInPlay(t);
     const GameState before = t.state;
     try {
-        TransferGame(t.game, "load", "/dev/zero");
+        TransferGame(t.game, Transfer::Load, "/dev/zero");
         FAIL() << "loaded a device";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -656,7 +625,7 @@ TEST(GameFileLoad, RefusesDevices) {
                   "dieser Stelle steht keine gewöhnliche Datei.");
     }
     EXPECT_TRUE(SameGame(t.state, before));
-    EXPECT_THROW(TransferGame(t.game, "save", "/dev/null"), FileError);
+    EXPECT_THROW(TransferGame(t.game, Transfer::Save, "/dev/null"), FileError);
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 #endif
@@ -667,7 +636,7 @@ TEST(GameFileLoad, ReadsLargeFilesAcrossBlocks) {
     TempFolder folder;
     TestGame t;
     ChooseFieldSize(t.game, -250, -250, 30);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.state.Grid(250, 250).Value = 5;
     const GameFileContents saved = RecordOf(t.state);
     const std::string path = folder.File("Save.dat");
@@ -679,14 +648,14 @@ TEST(GameFileLoad, ReadsLargeFilesAcrossBlocks) {
         if (ch == '\n') text += ' ';
     }
     WriteBytes(path, text);
-    StartField(t.game, "alles");
-    TransferGame(t.game, "load", path);
+    StartField(t.game, FieldSquares::Generate);
+    TransferGame(t.game, Transfer::Load, path);
     EXPECT_EQ(RecordOf(t.state), saved);
 
     text.replace(text.rfind("-127"), 4, "-12x");  // the last covered square
     WriteBytes(path, text);
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "took a bad number";
     } catch (const FileError& e) {
         EXPECT_EQ(e.Line(), 8 + 3 * (250 * 250 - 2) + 1);

@@ -72,9 +72,10 @@ struct MoveCase {
 
 class ButtonOnSquare : public ::testing::TestWithParam<MoveCase> {};
 
-// The square clicked is always (1, 1); (2, 1) and (4, 1) hold mines, so no
+// What each button does to the square and the counters. The square
+// clicked is always (1, 1); (2, 1) and (4, 1) hold mines, so no
 // case solves the field or has as many flags as mines.
-TEST_P(ButtonOnSquare, ChangesTheSquareAndTheCounters) {
+TEST_P(ButtonOnSquare, SquareAndCounters) {
     const MoveCase& c = GetParam();
     MoveGame t(c.field);
     EXPECT_EQ(t.state.FlagCount, c.flagsBefore);
@@ -97,7 +98,7 @@ const std::vector<Repaint> kRevealed = {{1, 1, true}, {1, 1, false}};
 const std::vector<Repaint> kRepainted = {{1, 1, false}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Moves, ButtonOnSquare,
+    , ButtonOnSquare,
     ::testing::Values(
         MoveCase{"LeftOnCovered", {".*.*"}, MouseButton::Left, {"1*.*"}, 0, 0, 0, 0, kRevealed},
         MoveCase{"LeftOnFlag", {"F*.*"}, MouseButton::Left, {"1*.*"}, 1, 0, 0, 0, kRevealed},
@@ -181,7 +182,7 @@ TEST_P(MineBonus, FlagsTheHitMineInstead) {
     EXPECT_EQ(t.board.repaints.back(), (Repaint{1, 1, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hits, MineBonus,
+INSTANTIATE_TEST_SUITE_P(, MineBonus,
                          ::testing::Values(BonusCase{"PlainMine",
                                                      {"*..*"},
                                                      {"X1.*"},
@@ -235,8 +236,9 @@ struct LossCase {
 
 class Loss : public ::testing::TestWithParam<LossCase> {};
 
-// A left click on the mine at (1, 1) with the bonus gone.
-TEST_P(Loss, ShowsTheMinesAndTakesWrongFlagsAway) {
+// A left click on the mine at (1, 1) with the bonus gone shows the mines
+// and takes the wrong flags away.
+TEST_P(Loss, ShowsTheMines) {
     const LossCase& c = GetParam();
     MoveGame t(c.field);
     t.state.BonusState = c.bonusBefore;
@@ -259,7 +261,7 @@ TEST_P(Loss, ShowsTheMinesAndTakesWrongFlagsAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Hits, Loss,
+    , Loss,
     ::testing::Values(
         // Unflagged and question-marked mines show, flagged mines keep their
         // flag, the wrong flag goes, the question mark on a safe square stays.
@@ -401,7 +403,7 @@ TEST_P(ReleasePlace, MapsToTheSquareOrBeeps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, ReleasePlace,
+INSTANTIATE_TEST_SUITE_P(, ReleasePlace,
                          ::testing::Values(PlaceCase{"TopLeft", 0, 0, 0, 0, 1, 1},
                                            PlaceCase{"LastInView", 0, 0, 71, 47, 3, 2},
                                            PlaceCase{"RightOfTheView", 0, 0, 72, 10, 0, 0},
@@ -454,7 +456,7 @@ void StartFirstLevel(TestGame& t) {
     t.state.Columns = 1;
     t.state.Rows = 1;
     t.state.MineCount = 0;
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.state.LevelTitle = "Level: Schimpanse";
 }
 
@@ -497,7 +499,10 @@ TEST_P(FirstLevel, LeadsToTheNextLevelAndSavesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, FirstLevel,
-                         ::testing::Values(MouseButton::Left, MouseButton::Middle));
+                         ::testing::Values(MouseButton::Left, MouseButton::Middle),
+                         [](const ::testing::TestParamInfo<MouseButton>& p) {
+                             return p.param == MouseButton::Left ? "Left" : "Middle";
+                         });
 
 // The game file of the first level grown to 2 x 1 with its mine under
 // column 2, byte for byte.
@@ -689,7 +694,7 @@ class NewFieldDuringReveal : public ::testing::TestWithParam<NewFieldCase> {};
 // pauses, and during the first pause a 1 x 1 field without mines starts
 // (which the counters alone would call solved). The first click then ends
 // without bonus, loss or outcome test on the new field.
-TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
+TEST_P(NewFieldDuringReveal, ClickLeavesItAlone) {
     const NewFieldCase& c = GetParam();
     MoveGame t({"...", ".*.", "..."});
     CellGrid newField;
@@ -697,7 +702,7 @@ TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
         t.state.Columns = 1;
         t.state.Rows = 1;
         t.state.MineCount = 0;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         if (c.nestedClick) t.Click(MouseButton::Left, 1, 1);
         newField = t.state.Grid;
     });
@@ -710,7 +715,7 @@ TEST_P(NewFieldDuringReveal, ClickEndsWithoutTouchingIt) {
     EXPECT_EQ(t.platform.messages, c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, NewFieldDuringReveal,
+INSTANTIATE_TEST_SUITE_P(, NewFieldDuringReveal,
                          ::testing::Values(NewFieldCase{"NewGame", false, {"highlite"}, {}},
                                            NewFieldCase{"NewGameThenClick",
                                                         true,

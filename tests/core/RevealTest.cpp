@@ -52,7 +52,8 @@ struct OrderCase {
 
 class RevealOrder : public ::testing::TestWithParam<OrderCase> {};
 
-TEST_P(RevealOrder, OpensAndPaintsDepthFirstInScanOrder) {
+// Squares open and are painted depth first, neighbours in scan order.
+TEST_P(RevealOrder, DepthFirst) {
     const OrderCase& c = GetParam();
     RevealGame t(c.field);
     const int result = RevealCell(t.game, c.start.first, c.start.second);
@@ -63,7 +64,7 @@ TEST_P(RevealOrder, OpensAndPaintsDepthFirstInScanOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, RevealOrder,
+    , RevealOrder,
     ::testing::Values(
         OrderCase{"ThreeByTwo",
                   {"...", "..."},
@@ -261,7 +262,7 @@ struct StopCase {
 
 class RevealStopDuringPause : public ::testing::TestWithParam<StopCase> {};
 
-TEST_P(RevealStopDuringPause, StopsAfterThePaintAtEveryLevel) {
+TEST_P(RevealStopDuringPause, StopsAfterThePaint) {
     const StopCase& c = GetParam();
     RevealGame t({"...", "...", "..."}, MouseButton::Left);
     for (int i = 0; i < c.pausesBefore; ++i) t.platform.duringWaits.push_back(nullptr);
@@ -273,10 +274,13 @@ TEST_P(RevealStopDuringPause, StopsAfterThePaintAtEveryLevel) {
 }
 
 // The opening order is (2,2), (1,1), (2,1), (3,1), (3,2), (2,3), ...
-INSTANTIATE_TEST_SUITE_P(Depths, RevealStopDuringPause,
+INSTANTIATE_TEST_SUITE_P(, RevealStopDuringPause,
                          ::testing::Values(StopCase{0, {"...", ".0.", "..."}},
                                            StopCase{1, {"0..", ".0.", "..."}},
-                                           StopCase{4, {"000", ".00", "..."}}));
+                                           StopCase{4, {"000", ".00", "..."}}),
+                         [](const ::testing::TestParamInfo<StopCase>& p) {
+                             return "After" + std::to_string(p.param.pausesBefore) + "Pauses";
+                         });
 
 TEST(RevealStop, ClickDuringPauseIsSkippedByTheSuspendedFlood) {
     RevealGame t({"...", "...", "..."}, MouseButton::Left);
@@ -307,7 +311,7 @@ struct NewFieldCase {
 
 class RevealNewField : public ::testing::TestWithParam<NewFieldCase> {};
 
-TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
+TEST_P(RevealNewField, SuspendedRevealLeavesIt) {
     const NewFieldCase& c = GetParam();
     RevealGame t({"...", "...", "..."}, MouseButton::Left);
     CellGrid afterEvent;
@@ -319,7 +323,7 @@ TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
         t.state.Columns = 5;
         t.state.Rows = 2;
         t.state.MineCount = 1;
-        StartField(t.game, "alles");
+        StartField(t.game, FieldSquares::Generate);
         if (c.clearAbort) t.state.AbortReveal = 0;
         if (c.nestedReveal) {
             t.state.LastButton = MouseButton::Right;
@@ -337,7 +341,7 @@ TEST_P(RevealNewField, SuspendedRevealLeavesTheNewFieldAlone) {
     EXPECT_EQ(t.board.repaints.back(), (Repaint{2, 1, false}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, RevealNewField,
+INSTANTIATE_TEST_SUITE_P(, RevealNewField,
                          ::testing::Values(NewFieldCase{"NewGame", false, false},
                                            NewFieldCase{"NewGameThenClick", true, false},
                                            NewFieldCase{"NewGameThenReveal", true, true}),

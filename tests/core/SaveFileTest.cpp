@@ -157,11 +157,11 @@ struct FailingCall {
 
 void PrintTo(const FailingCall& c, std::ostream* out) { *out << c.name; }
 
-class SaveFileFailureTest : public ::testing::TestWithParam<FailingCall> {};
+class SaveFileFailure : public ::testing::TestWithParam<FailingCall> {};
 
 // A failing write or flush reports the failure; before the rename the old
 // file stays whole, and no temporary file is left either way.
-TEST_P(SaveFileFailureTest, ReportsItAndLeavesNoTemporaryFile) {
+TEST_P(SaveFileFailure, ReportedAndNoTemporaryFile) {
     for (const bool unnamed : {true, false}) {
         TempFolder folder;
         const std::string path = folder.File("Save.dat");
@@ -175,7 +175,7 @@ TEST_P(SaveFileFailureTest, ReportsItAndLeavesNoTemporaryFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFileFailureTest,
+INSTANTIATE_TEST_SUITE_P(, SaveFileFailure,
                          ::testing::Values(FailingCall{"Write", true}, FailingCall{"Sync", true},
                                            FailingCall{"PutInPlace", true},
                                            FailingCall{"SyncFolder", false}),
@@ -233,18 +233,18 @@ struct KillCase {
 
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 
-class SaveFileKillTest : public ::testing::TestWithParam<KillCase> {};
+class KilledSave : public ::testing::TestWithParam<KillCase> {};
 
 // A child saves a large game over and over and is killed at random moments.
 // The save is always the whole old or the whole new text, and once the
 // next save has run no temporary file is left.
-TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
+TEST_P(KilledSave, LeavesOldOrNewFileWhole) {
     const KillCase& k = GetParam();
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
     TestGame t;
     ChooseFieldSize(t.game, -160, -160, 30);
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     const std::string oldText = GameFileText(t.state);
     t.state.Grid(1, 1).Value = 4;
     const std::string newText = GameFileText(t.state);
@@ -284,7 +284,7 @@ TEST_P(SaveFileKillTest, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile) {
     RecordProperty("temporary_files_found_after_kills", leftBehind);
 }
 
-INSTANTIATE_TEST_SUITE_P(KilledSaves, SaveFileKillTest,
+INSTANTIATE_TEST_SUITE_P(, KilledSave,
                          ::testing::Values(KillCase{"UnnamedFileKilled", true, SIGKILL},
                                            KillCase{"UnnamedFileTerminated", true, SIGTERM},
                                            KillCase{"NamedFileKilled", false, SIGKILL}),
@@ -340,14 +340,14 @@ TEST(SaveFile, RefusesALinkLoopOnSavingAndLoading) {
     t.SetField({"*."});
     const GameFileContents before = t.state;
     try {
-        TransferGame(t.game, "save", path);
+        TransferGame(t.game, Transfer::Save, path);
         FAIL() << "saved through a link loop";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()),
                   CannotWrite(path, "die Verknüpfungen bilden eine Schleife"));
     }
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "loaded through a link loop";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) +
@@ -410,6 +410,7 @@ struct stat StatOf(const std::string& path) {
 // replace it (the rename would let him); the check asks the system, not
 // just the owner's bit.
 TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
+    PosixSaveFiles disk;
     if (geteuid() != 0) GTEST_SKIP() << "needs a second player: run as root";
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -418,7 +419,7 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
     const std::string message =
-        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(disk, path, "neu\r\n"); });
     if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "Zugriff verweigert"));
     EXPECT_EQ(ReadBytes(path), "alt\r\n");
@@ -429,6 +430,7 @@ TEST(SaveFile, RefusesAnotherPlayersFileInAFolderHeMayWrite) {
 // A player who may write the save but not its folder cannot replace it
 // safely; he is told that the folder is the cause.
 TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
+    PosixSaveFiles disk;
     if (geteuid() != 0) GTEST_SKIP() << "needs a second player: run as root";
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
@@ -436,7 +438,7 @@ TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
     ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
     const std::string folderName = fs::path(path).parent_path().string();
     const std::string message =
-        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(path, "neu\r\n"); });
+        AsAnotherPlayer(folder.File(""), [&] { ReplaceFile(disk, path, "neu\r\n"); });
     if (message == kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is closed to others";
     EXPECT_EQ(message, CannotWrite(path, "der Ordner " + FileError::Quoted(folderName) +
                                              " ist schreibgeschützt, und nur in ihm lässt sich "
@@ -447,6 +449,7 @@ TEST(SaveFile, NamesTheReadOnlyFolderAsTheCause) {
 
 // A replaced file keeps its owner, group and mode where the system allows.
 TEST(SaveFile, KeepsOwnerGroupAndMode) {
+    PosixSaveFiles disk;
     TempFolder folder;
     const std::string path = folder.File("Save.dat");
     WriteBytes(path, "alt\r\n");
@@ -456,7 +459,7 @@ TEST(SaveFile, KeepsOwnerGroupAndMode) {
     }
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
     const struct stat before = StatOf(path);
-    ReplaceFile(path, "neu\r\n");
+    ReplaceFile(disk, path, "neu\r\n");
     const struct stat after = StatOf(path);
     EXPECT_EQ(ReadBytes(path), "neu\r\n");
     EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
@@ -488,14 +491,15 @@ TEST(LoadFile, RefusesAFileFarLargerThanAnySaveAtOnce) {
     const GameFileContents before = t.state;
     for (const std::string& path : {huge, blankLines}) {
         try {
-            TransferGame(t.game, "load", path);
+            TransferGame(t.game, Transfer::Load, path);
             FAIL() << "loaded " << path;
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
         }
         EditorField field;
         try {
-            TransferEditorField(field, PlayMode::Single, "load", path);
+            TransferEditorField(t.platform.saveFiles, field, PlayMode::Single, Transfer::Load,
+                                path);
             FAIL() << "loaded " << path << " as a field";
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()), "Die Datei " + FileError::Quoted(path) + expected);
@@ -534,7 +538,7 @@ TEST(LoadFile, ShowsInvisibleCharactersOfAFileNameByTheirCode) {
     const std::string path = folder.File("Spiel\u00A0Stand\u200B.dat");
     TestGame t;
     try {
-        TransferGame(t.game, "load", path);
+        TransferGame(t.game, Transfer::Load, path);
         FAIL() << "loaded a missing file";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei \u201E" + folder.File("Spiel") +

@@ -36,12 +36,12 @@ void StartAscending(TestGame& t) {
     t.state.Columns = 2;
     t.state.Rows = 1;
     t.state.MineCount = 1;
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
 }
 
 }  // namespace
 
-TEST(SavedGame, FirstSaveOfAnInstalledGameMakesThePlayersFolder) {
+TEST(SavedGame, FirstInstalledSaveMakesThePlayersFolder) {
     TempFolder folder;
     TestGame t;
     InstallIn(t, folder);
@@ -59,7 +59,7 @@ TEST(SavedGame, FirstSaveOfAnInstalledGameMakesThePlayersFolder) {
 
     // "Laden" brings it back.
     const GameState saved = t.state;
-    StartField(t.game, "alles");
+    StartField(t.game, FieldSquares::Generate);
     t.state.Columns = 7;
     LoadGame(t.game);
     EXPECT_EQ(GameFileText(t.state), GameFileText(saved));

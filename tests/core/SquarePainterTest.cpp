@@ -79,7 +79,7 @@ TEST(PaintSquare, EachFace) {
     }
 }
 
-TEST(PaintView, DrawsTheScrolledViewAndSkipsSquaresOutsideTheField) {
+TEST(PaintView, DrawsTheScrolledViewWithinTheField) {
     GameState s;
     s.CellSize = 24;
     s.Columns = 4;

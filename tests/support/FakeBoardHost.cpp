@@ -46,6 +46,6 @@ void TestGame::SetField(const std::vector<std::string>& rows) {
     state.FlagCount = flags;
     state.CorrectFlagCount = correct;
     state.BonusState = Bonus::Available;
-    StartField(game, "");
+    StartField(game, FieldSquares::Keep);
     state.AbortReveal = 0;
 }

@@ -31,7 +31,7 @@ struct Started : GameWindows {
         state.Columns = columns;
         state.Rows = rows;
         state.MineCount = mines;
-        StartField(mainF->Game(), "alles");
+        StartField(mainF->Game(), FieldSquares::Generate);
     }
     std::vector<std::string> Sounds() {
         std::vector<std::string> names;
@@ -123,7 +123,7 @@ void CommandsTest::loadingAnAscendingGameDisablesSaving() {
     // An ascending game saved at its second level.
     w.Item("Steigend1")->trigger();
     w.Field(2, 1, 1);
-    TransferGame(w.mainF->Game(), "save", w.funky.DataFolder + "Save.dat");
+    TransferGame(w.mainF->Game(), Transfer::Save, w.funky.DataFolder + "Save.dat");
     w.Item("Zufall1")->trigger();
     w.state.GameMode = PlayMode::Single;
     w.state.LevelTitle = "Profi";

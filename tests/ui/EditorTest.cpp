@@ -712,7 +712,7 @@ void EditorTest::applyWhileARevealPauses() {
     w.state.Columns = 15;
     w.state.Rows = 10;
     w.state.MineCount = 0;
-    StartField(w.mainF->Game(), "alles");
+    StartField(w.mainF->Game(), FieldSquares::Generate);
     w.state.RevealPause = 0.02;
     bool pressed = false;
     QTimer::singleShot(60, [&] {

@@ -74,7 +74,7 @@ struct InfoDialog {
     QTemporaryDir dataFolder;
     FakePlatform platform;
     WatchedSound sound{platform};
-    Platform services{platform, sound, platform, platform, platform, platform};
+    Platform services{platform, sound, platform, platform, platform, platform, platform.saveFiles};
     Funky funky{services};
     TInfoF dialog{funky};
 };

@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "Artwork/Artwork.h"
+#include "Code/BoardPainting.h"
 #include "Code/BoardTables.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
 #include "Code/FieldSize.h"
-#include "Code/RevealAnimation.h"
 #include "Code/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
@@ -146,7 +146,7 @@ void MainWindowTest::boardAreaFollowsTheWindowSize() {
     w.StartUp();
     if (!field.isEmpty()) {
         ChooseFieldSize(w.mainF->Game(), -field.width(), -field.height(), 10);
-        StartField(w.mainF->Game(), "alles");
+        StartField(w.mainF->Game(), FieldSquares::Generate);
     }
     if (!resize.isEmpty()) w.mainF->Window().SetSize(resize.width(), resize.height());
     QCOMPARE(QSize(w.mainF->Window().Width(), w.mainF->Window().Height()), outer);
@@ -177,7 +177,7 @@ void MainWindowTest::thumbHasTheSmallestLengthAndClicksBesideItPage() {
     GameWindows w;
     w.StartUp();
     ChooseFieldSize(w.mainF->Game(), -100, -100, 10);
-    StartField(w.mainF->Game(), "alles");
+    StartField(w.mainF->Game(), FieldSquares::Generate);
     auto* bar = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
     QVERIFY(bar->isEnabled());
     QCOMPARE(bar->pageStep(), 10);
@@ -244,7 +244,7 @@ void MainWindowTest::wheelOverTheBoardScrollsThroughTheBars() {
     w.StartUp();
     GameContext& game = w.mainF->Game();
     ChooseFieldSize(game, -100, -100, 10);
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     auto* bar1 = Find<QScrollBar>(w.mainF.get(), "ScrollBar1");
     auto* bar2 = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
     QSignalSpy changes1(bar1, &QScrollBar::valueChanged);
@@ -316,7 +316,7 @@ void MainWindowTest::largeFieldScrollsToEverySquare() {
     w.StartUp();
     GameContext& game = w.mainF->Game();
     ChooseFieldSize(game, -100, -100, 10);
-    StartField(game, "alles");
+    StartField(game, FieldSquares::Generate);
     // Every square opened, its count telling where it lies: 1 to 6, each
     // count in a colour of its own, changing from one square to the next.
     const auto countAt = [](int column, int row) { return 1 + (column + 2 * row) % 6; };

@@ -29,7 +29,7 @@ struct Playing : GameWindows {
         for (const std::string& row : rows)
             for (char square : row) mines += square == '*';
         state.MineCount = mines;
-        StartField(mainF->Game(), "alles");
+        StartField(mainF->Game(), FieldSquares::Generate);
         // The mines where the picture has them, instead of where chance put them.
         for (int r = 1; r <= state.Rows; ++r)
             for (int c = 1; c <= state.Columns; ++c)

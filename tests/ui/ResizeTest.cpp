@@ -39,7 +39,7 @@ struct LargeField : GameWindows {
         state.Columns = 40;
         state.Rows = 30;
         state.MineCount = 100;
-        StartField(mainF->Game(), "alles");
+        StartField(mainF->Game(), FieldSquares::Generate);
         QCoreApplication::processEvents();
     }
     template <typename T>

@@ -43,7 +43,7 @@ struct GameWindows {
     // and the screen are real, so a reveal pauses on the real event loop.
     FakePlatform platform;
     QtPlatform qt;
-    Platform services{platform, platform, qt, qt, qt, platform};
+    Platform services{platform, platform, qt, qt, qt, platform, platform.saveFiles};
     Funky funky{services};
     GameState state;
     EditorField editor;

@@ -1,0 +1,48 @@
+#include "Code/BoardPainting.h"
+
+#include "Code/BoardView.h"
+#include "Code/Cell.h"
+
+namespace {
+
+// Keeps the view within the field; false when no square is in view.
+bool FitViewToField(GameState& s) {
+    if (s.ViewColumns > s.Columns) s.ViewColumns = s.Columns;
+    if (s.ViewRows > s.Rows) s.ViewRows = s.Rows;
+    return s.ViewRows > 0 && s.ViewColumns > 0;
+}
+
+// Whether square (column, row) can be painted: in view, and the view not
+// empty.
+bool SquareToPaint(GameContext& game, int column, int row) {
+    if (!IsSquareInView(game, column, row)) return false;
+    return FitViewToField(game.state);
+}
+
+}  // namespace
+
+void PaintSquaresInView(GameContext& game) {
+    if (FitViewToField(game.state)) game.board.RepaintBoard();
+}
+
+void PaintOneSquare(GameContext& game, int column, int row) {
+    if (SquareToPaint(game, column, row)) game.board.RepaintSquare(column, row, std::nullopt);
+}
+
+void PaintOneSquareWithSpade(GameContext& game, int column, int row,
+                             const std::optional<Cell>& faceBefore) {
+    if (!SquareToPaint(game, column, row)) return;
+    GameState& s = game.state;
+    game.board.RepaintSquare(column, row, faceBefore ? *faceBefore : s.Grid(column, row));
+    WaitSeconds(game.funky, s.RevealPause, false);
+    game.board.RepaintSquare(column, row, std::nullopt);
+}
+
+void PaintBoard(GameContext& game, int column, int row, const std::optional<Cell>& faceBefore) {
+    if (column + row <= 0)
+        PaintSquaresInView(game);
+    else if (game.state.LastButton == MouseButton::Left)
+        PaintOneSquareWithSpade(game, column, row, faceBefore);
+    else
+        PaintOneSquare(game, column, row);
+}
