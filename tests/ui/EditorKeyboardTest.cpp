@@ -117,15 +117,16 @@ void EditorKeyboardTest::cursorMoves_data() {
     QTest::newRow("up") << int(Qt::Key_Up) << none << Square{5, 5} << Square{5, 4} << 0;
     QTest::newRow("down") << int(Qt::Key_Down) << none << Square{5, 5} << Square{5, 6} << 0;
     QTest::newRow("left edge") << int(Qt::Key_Left) << none << Square{1, 5} << Square{1, 5} << 0;
-    QTest::newRow("right edge") << int(Qt::Key_Right) << none << Square{kColumns, 5} << Square{kColumns, 5}
-                                << 0;
+    QTest::newRow("right edge") << int(Qt::Key_Right) << none << Square{kColumns, 5}
+                                << Square{kColumns, 5} << 0;
     QTest::newRow("top edge") << int(Qt::Key_Up) << none << Square{5, 1} << Square{5, 1} << 0;
-    QTest::newRow("bottom edge") << int(Qt::Key_Down) << none << Square{5, kRows} << Square{5, kRows}
-                                 << 0;
+    QTest::newRow("bottom edge") << int(Qt::Key_Down) << none << Square{5, kRows}
+                                 << Square{5, kRows} << 0;
     QTest::newRow("home") << int(Qt::Key_Home) << none << Square{7, 9} << Square{1, 9} << 0;
     QTest::newRow("end") << int(Qt::Key_End) << none << Square{7, 9} << Square{kColumns, 9} << 0;
     QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << Square{7, 9} << Square{1, 1} << 0;
-    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << Square{7, 9} << Square{kColumns, kRows} << 0;
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << Square{7, 9} << Square{kColumns, kRows}
+                              << 0;
     QTest::newRow("page down") << int(Qt::Key_PageDown) << none << Square{7, 1} << Square{7, 1}
                                << 1;
     QTest::newRow("page up at the top")
