@@ -490,19 +490,28 @@ void KeyboardTest::keysDuringAPausedRevealActOnce() {
         w.Key(Qt::Key_Home, Qt::ControlModifier);  // shows the cursor where the click left it
         w.Key(Qt::Key_End);
         QCOMPARE(w.Board()->CursorSquare(), (Square{15, 1}));
+        // F held down: one flag, not a question mark.
         QTest::keyPress(w.Board(), Qt::Key_F);
         for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_F);
         QTest::keyRelease(w.Board(), Qt::Key_F);
+        // Space held down on the second area: one reveal, run to its end
+        // inside this pause, as a click's would.
+        w.Key(Qt::Key_End, Qt::ControlModifier);
+        QTest::keyPress(w.Board(), Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_Space);
+        QTest::keyRelease(w.Board(), Qt::Key_Space);
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 14; c <= 15; ++c)
+                if (c != 15 || r != 1) QVERIFY(w.state.Grid(c, r).Value >= 0);
     });
     w.Click(Qt::LeftButton, {1, 1});
     QVERIFY(pressed);
     QVERIFY(coveredThen > 40);  // the keys came while the flood was still going
-    // The flag went on once, and the flood went on to its end.
+    // The flag went on once, and the first flood went on to its end.
     QCOMPARE(w.state.Grid(15, 1).Value, CellFlagged);
     QCOMPARE(w.state.FlagCount, 1);
-    for (int r = 1; r <= 10; ++r)
-        for (int c = 1; c <= 12; ++c) QVERIFY(w.state.Grid(c, r).Value >= 0);
-    QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav"}));
+    QCOMPARE(CoveredSquares(w.state.Grid), 10);  // the mines
+    QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav"}));
 }
 
 void KeyboardTest::f10OpensTheFirstMenuAndEscapeReturnsToTheBoard() {
@@ -545,6 +554,18 @@ void KeyboardTest::altHighlightsTheMenuLine() {
     QVERIFY(highlighted != before);
 
     QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(bar->grab(title).toImage(), before);
+
+    // Alt, then Down opens the menu; one Escape leaves the menus altogether.
+    QTest::keyPress(w.Board(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.Board(), Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), game->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(game->isVisible());
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
+    QCOMPARE(bar->activeAction(), nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), w.Board());
     QCOMPARE(bar->grab(title).toImage(), before);
 }
