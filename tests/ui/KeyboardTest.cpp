@@ -181,6 +181,11 @@ void KeyboardTest::boardTakesTheFocusBackAfterCommandsAndDialogs() {
     QCOMPARE(w.state.FieldNumber, 2u);
     QCOMPARE(QApplication::focusWidget(), w.Board());
 
+    // Alt+N presses "&Neu" (the button shows the press a moment first).
+    QTest::keyClick(w.Board(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(w.state.FieldNumber, 3u);
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+
     // So does a field from the menu.
     newButton->setFocus(Qt::TabFocusReason);
     Find<QAction>(w.mainF.get(), "Zufall1")->trigger();
