@@ -91,8 +91,16 @@ void TMainF::BuildMenu() {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
-        // Escape closes the menu and hands the keyboard back to the board.
+        // Escape closes the menu and hands the keyboard back to the board,
+        // as does a menu closed any other way once no other one opens.
         m->installEventFilter(this);
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() == nullptr &&
+                    menuBar()->activeAction() == nullptr)
+                    Image1->setFocus(Qt::PopupFocusReason);
+            });
+        });
         return m;
     };
     auto item = [this](QMenu* m, const char* name, const QString& title,

@@ -540,6 +540,13 @@ void KeyboardTest::f10OpensTheFirstMenuAndEscapeReturnsToTheBoard() {
     // The board has the keys again.
     w.Key(Qt::Key_Right);
     QVERIFY(w.Board()->CursorShown());
+
+    // A menu closed otherwise (here by the window system) does the same.
+    Find<QWidget>(w.mainF.get(), "BitBtn2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(game->isVisible());
+    game->close();
+    QTRY_COMPARE(w.mainF->focusWidget(), w.Board());
 }
 
 void KeyboardTest::altHighlightsTheMenuLine() {
