@@ -46,7 +46,7 @@ struct Keyboard : GameWindows {
         state.Columns = columns;
         state.Rows = rows;
         state.MineCount = mines;
-        StartField(mainF->Game(), "alles");
+        StartField(mainF->Game(), FieldSquares::Generate);
         QCoreApplication::processEvents();
     }
 
