@@ -17,9 +17,12 @@
 #include "Artwork/Artwork.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
+#include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/AccessibleNames.h"
+#include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
@@ -58,6 +61,7 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
+    NameParts();
     setMinimumSize(1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
@@ -202,6 +206,17 @@ void TMainF::BuildLayout() {
     status->addWidget(StatusPanel1);
 }
 
+void TMainF::NameParts() {
+    NameWithCaption(Panel3, Label1->text(), Panel3->text());
+    NameWithCaption(Panel4, Label2->text(), Panel4->text());
+    Image2->setAccessibleName(QStringLiteral("1 Bombenbonus"));
+    Image1->setAccessibleName(QStringLiteral("Spielfeld"));
+    ScrollBar1->setAccessibleName(QStringLiteral("Spalten"));
+    ScrollBar2->setAccessibleName(QStringLiteral("Zeilen"));
+    statusBar()->setAccessibleName(QStringLiteral("Feldgröße"));
+    boardNews_ = AnnounceBoard(Image1);
+}
+
 // ---- The board as the game sees it --------------------------------------
 
 int TMainF::HorizontalPosition() const { return ScrollBar1->value(); }
@@ -234,9 +249,15 @@ int TMainF::NewButtonWidth() const { return BitBtn2->width(); }
 void TMainF::SetBonusIconLeft(int left) { Image2->move(left, Image2->y()); }
 void TMainF::SetNewButtonLeft(int left) { BitBtn2->move(left, BitBtn2->y()); }
 void TMainF::SetBonusIconVisible(bool visible) { Image2->setVisible(visible); }
-void TMainF::RepaintBoard() { Image1->RepaintNow(); }
+void TMainF::RepaintBoard() {
+    Image1->RepaintNow();
+    boardNews_->AllChanged();
+}
+
 void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) {
     Image1->RepaintSquareNow(column, row, spadeOverFace);
+    // The spade only digs; the square's new face is the change.
+    if (!spadeOverFace) boardNews_->SquareChanged(column, row);
 }
 
 // ---- Start-up -----------------------------------------------------------

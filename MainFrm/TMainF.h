@@ -14,6 +14,7 @@
 #include "Widgets/Guard.h"
 
 class BoardWidget;
+class GridAnnouncer;
 class QAction;
 class QDialog;
 class QFrame;
@@ -100,6 +101,8 @@ protected:
 private:
     void BuildLayout();
     void BuildMenu();
+    // Names for screen readers where a part's text alone says too little.
+    void NameParts();
 
     GameContext game_;
     QtWindowGeometry geometry_;
@@ -125,4 +128,6 @@ private:
     QLabel* StatusPanel1 = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* Save1 = nullptr;
+    // Tells screen readers what changes on the board.
+    GridAnnouncer* boardNews_ = nullptr;
 };
