@@ -8,7 +8,8 @@ QString EditorSquareName(const Cell& cell) {
     return cell.Mine != 0 ? QStringLiteral("Mine") : QStringLiteral("frei");
 }
 
-EditorBoxAccessible::EditorBoxAccessible(EditorPaintBox* box) : GridAccessible(box), box_(box) {}
+EditorBoxAccessible::EditorBoxAccessible(EditorPaintBox* box)
+    : GridAccessible(box, QStringLiteral("Feld")), box_(box) {}
 
 int EditorBoxAccessible::Rows() const { return box_->Field().EditorGrid.Rows(); }
 int EditorBoxAccessible::Columns() const { return box_->Field().EditorGrid.Columns(); }

@@ -125,7 +125,6 @@ void TBenutzerF::BuildLayout() {
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->viewport()->setAutoFillBackground(true);
     Image1 = new EditorPaintBox(field_, ScrollBox1);
-    Image1->setAccessibleName(QStringLiteral("Feld"));
     boxNews_ = AnnounceEditorBox(Image1);
     ScrollBox1->setWidget(Image1);
     for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {

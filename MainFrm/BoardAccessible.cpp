@@ -26,7 +26,8 @@ QString SquareName(const Cell& cell) {
     return QStringLiteral("leer");
 }
 
-BoardAccessible::BoardAccessible(BoardWidget* board) : GridAccessible(board), board_(board) {}
+BoardAccessible::BoardAccessible(BoardWidget* board)
+    : GridAccessible(board, QStringLiteral("Spielfeld")), board_(board) {}
 
 int BoardAccessible::Rows() const { return board_->State().Grid.Rows(); }
 int BoardAccessible::Columns() const { return board_->State().Grid.Columns(); }

@@ -59,7 +59,8 @@ private:
 
 }  // namespace
 
-GridAccessible::GridAccessible(QWidget* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+GridAccessible::GridAccessible(QWidget* grid, const QString& name)
+    : QAccessibleWidget(grid, QAccessible::Table), name_(name) {}
 
 GridAccessible::~GridAccessible() { DropCells(); }
 
@@ -72,6 +73,11 @@ void GridAccessible::DropCells() {
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
+}
+
+QString GridAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return name_;
+    return QAccessibleWidget::text(t);
 }
 
 int GridAccessible::rowCount() const { return std::max(Rows(), 0); }
@@ -92,6 +98,7 @@ QAccessibleInterface* GridAccessible::Cell(int row, int column) const {
         if (QAccessibleInterface* cell = QAccessible::accessibleInterface(*found)) return cell;
     }
     auto* cell = new GridCell(const_cast<GridAccessible*>(this), row, column);
+    ++cellsMadeInAll_;
     cells_.insert(place, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }

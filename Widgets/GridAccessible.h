@@ -10,7 +10,11 @@
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(QWidget* grid);
+    // `name` is the table's name unless the widget has an accessible name.
+    // It is given here rather than set on the widget: setting a widget's
+    // name tells Qt, and Qt 6.4 makes the widget's interface to tell it,
+    // client or not.
+    GridAccessible(QWidget* grid, const QString& name);
     ~GridAccessible() override;
 
     // The field, rows and columns counted from 0 as the table counts.
@@ -33,11 +37,14 @@ public:
     // The cell's name; empty outside the field.
     QString CellName(int row, int column) const;
     QRect CellRect(int row, int column) const;
-    // Cells made so far for clients.
+    // Cells this table holds for clients, and the cells every table of the
+    // program has made so far.
     int CellsMade() const { return static_cast<int>(cells_.size()); }
+    static long long CellsMadeInAll() { return cellsMadeInAll_; }
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -75,4 +82,6 @@ private:
     // in; a change of shape drops them.
     mutable QHash<int, QAccessible::Id> cells_;
     mutable int cellColumns_ = 0;
+    QString name_;
+    static inline long long cellsMadeInAll_ = 0;
 };

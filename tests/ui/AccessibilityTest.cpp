@@ -3,9 +3,10 @@
 // board and the editor's box as tables of the whole field, the events a
 // cursor move, a move and a new field send, and no null child anywhere.
 // A recording update handler stands in for the screen reader.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
-#include <QScrollArea>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "MainFrm/TMainF.h"
 #include "Widgets/GridAccessible.h"
 #include "Widgets/GridAnnouncer.h"
+#include "tests/ui/support/ScreenReader.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -177,9 +179,7 @@ private slots:
 
 void AccessibilityTest::initTestCase() {
     // The recording handler is the client: with it, Qt is active.
-    QAccessible::installUpdateHandler(Record);
-    QAccessible::setActive(true);
-    QVERIFY(QAccessible::isActive());
+    QVERIFY(AttachScreenReader(Record));
 }
 
 void AccessibilityTest::partsHaveRolesAndGermanNames_data() {
@@ -544,45 +544,29 @@ void AccessibilityTest::editorToggleSendsAChange() {
     w.benutzerF->hide();
 }
 
-namespace {
-
-// Counts every query for a grid's interface and answers none, so Qt goes on
-// to the game's own factories; installed last, it is asked first.
-int gridQueries = 0;
-QAccessibleInterface* CountGridQueries(const QString&, QObject* object) {
-    if (qobject_cast<BoardWidget*>(object) != nullptr ||
-        qobject_cast<EditorPaintBox*>(object) != nullptr)
-        ++gridQueries;
-    return nullptr;
-}
-
-}  // namespace
-
 void AccessibilityTest::nothingIsToldWithoutAClient() {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-    QVERIFY(!QAccessible::isActive());
-    QAccessible::installFactory(CountGridQueries);
-    gridQueries = 0;
+    QVERIFY(!AttachScreenReader(nullptr));
+    const long long cellsBefore = GridAccessible::CellsMadeInAll();
     {
         Game w({".....", ".....", ".*..."});
         w.mainF->Benutzerdeffiniert1Click();
         w.Board()->setFocus();
+        QTRY_VERIFY(w.Board()->hasFocus());
         w.Board()->SetCursor({5, 1}, true);
         w.mainF->Image1MouseUp(MouseButton::Left, 4 * 24 + 12, 12);
         w.Click(Qt::RightButton, 2, 3);
+        w.mainF->Timer1Timer();
         w.state.Columns = 20;
         StartField(w.mainF->Game(), "alles");
-        QTest::mouseClick(Find<QWidget>(w.benutzerF.get(), "Image1"), Qt::LeftButton, {},
-                          QPoint(8, 8));
+        auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+        box->SetCursor({2, 2}, true);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
         QTest::qWait(2 * GridAnnouncer::kBatchMilliseconds);
         w.benutzerF->hide();
     }
-    QAccessible::removeFactory(CountGridQueries);
-    // Nobody asked for the board's or the editor's table, so none was made.
-    QCOMPARE(gridQueries, 0);
-    QAccessible::installUpdateHandler(Record);
-    QAccessible::setActive(true);
+    // No square was made an accessible object: nobody asked for one.
+    QCOMPARE(GridAccessible::CellsMadeInAll(), cellsBefore);
+    QVERIFY(AttachScreenReader(Record));
 }
 
 QTEST_MAIN(AccessibilityTest)
