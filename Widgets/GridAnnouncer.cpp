@@ -55,6 +55,8 @@ bool GridAnnouncer::ResetIfNewField() {
     reset.setLastColumn(now.columns - 1);
     QAccessible::updateAccessibility(&reset);
     focusedName_.clear();
+    // The reset dropped the cell that had the focus; its successor takes it.
+    AnnounceFocus();
     return true;
 }
 
@@ -88,8 +90,7 @@ void GridAnnouncer::Flush() {
 }
 
 void GridAnnouncer::CursorMoved() {
-    if (!QAccessible::isActive()) return;
-    ResetIfNewField();
+    if (!QAccessible::isActive() || ResetIfNewField()) return;
     AnnounceFocus();
 }
 

@@ -515,11 +515,19 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     QCOMPARE(board->rowCount(), 12);
     QCOMPARE(board->columnCount(), 20);
 
-    // "&Neu" deals the same size anew: a new field all the same.
+    // "&Neu" deals the same size anew: a new field all the same. The
+    // square under the cursor, a new cell now, takes the focus again.
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.Board()->SetCursor({2, 2}, true);
     Heard().clear();
     Find<QAbstractButton>(w.mainF.get(), "BitBtn2")->click();
     QCOMPARE(TableChanges(w.Board(), QAccessibleTableModelChangeEvent::ModelReset).size(),
              size_t(1));
+    const std::vector<Told> focus = HeardOf(QAccessible::Focus);
+    QCOMPARE(focus.size(), size_t(1));
+    QVERIFY(focus[0].isCell);
+    QCOMPARE(focus[0].row, 1);
+    QCOMPARE(focus[0].column, 1);
 }
 
 void AccessibilityTest::editorToggleSendsAChange() {
