@@ -139,30 +139,26 @@ class FocusWatch:
         return wait_for(what, lambda: self.cells[already] if len(self.cells) > already else None)
 
 
-def message_text(app, board_window_names):
-    """The labels of a message box that is open now, joined; '' if none."""
+def message_text(app):
+    """The text of a message box that is open now: a showing window of the
+    game with one button and no table; '' when there is none."""
     for window in children(app):
         try:
-            role = window.getRole()
+            if window.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT,
+                                        pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
+                continue
+            if not fresh(window).getState().contains(pyatspi.STATE_SHOWING):
+                continue
         except Exception:
             continue
-        if role not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT, pyatspi.ROLE_FRAME,
-                        pyatspi.ROLE_WINDOW):
+        if find_all(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE):
             continue
-        if not fresh(window).getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        labels = [name_of(a) for a in
-                  find_all(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL)]
         buttons = find_all(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        if window.name in board_window_names or the_board_in(window):
-            continue
-        if len(buttons) == 1 and any(labels):
-            return "\n".join(l for l in labels if l)
+        labels = [name_of(a) for a in find_all(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL)]
+        text = "\n".join(label for label in labels if label)
+        if len(buttons) == 1 and text:
+            return text
     return ""
-
-
-def the_board_in(window):
-    return bool(find_all(window, lambda a: a.getRole() == pyatspi.ROLE_TABLE))
 
 
 def counter(app, caption):
@@ -225,11 +221,11 @@ def main():
     print(f"access: the square now reads \"{opened}\"", flush=True)
     if opened == "Fahne":
         step("a mine used the bonus: its message reaches the screen reader")
-        text = wait_for("no message box with a text", lambda: message_text(app, ()), 10)
+        text = wait_for("no message box with a text", lambda: message_text(app), 10)
         if "Minenbonus" not in text:
             fail(f"the message box reads \"{text}\"")
         key("Return")
-        wait_for("the message box stayed open", lambda: not message_text(app, ()), 10)
+        wait_for("the message box stayed open", lambda: not message_text(app), 10)
 
     step("flagging a covered square with F: the red counter says one fewer")
     found_before = wait_for("no red counter named \"Finden: N\"", lambda: counter(app, "Finden"))
@@ -257,31 +253,40 @@ def main():
              lambda: counter(app, "Finden") == f"Finden: {before - 1}", 10)
 
     step("choosing \"Spielart\" -> \"Steigend\" with F10 and the arrow keys")
-    for attempt in range(3):
-        key("F10", "Right", "Down", "Return")
-        try_end = time.monotonic() + 3
-        while time.monotonic() < try_end:
-            board = the_board(app)
-            if board is not None:
-                t = board.queryTable()
-                if (t.nRows, t.nColumns) == (1, 1):
-                    break
-            pump(0.2)
-        else:
-            print(f"access: the menu did not answer yet (attempt {attempt + 1}); "
-                  "closing it and trying again", flush=True)
-            key("Escape", "Escape")
-            continue
-        break
+    # F10 opens the first menu; Right goes on to "Spielart"; Down walks its
+    # items until the screen reader names "Steigend" as the one chosen.
+    item = wait_for("no menu item \"Steigend\"",
+                    lambda: (find_all(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
+                                      a.name == "Steigend") or [None])[0])
+
+    def chosen():
+        states = fresh(item).getState()
+        return states.contains(pyatspi.STATE_FOCUSED) or states.contains(pyatspi.STATE_SELECTED)
+
+    key("F10")
+    pump(0.3)
+    key("Right")
+    for _ in range(4):
+        end = time.monotonic() + 1.5
+        while time.monotonic() < end and not chosen():
+            pump(0.1)
+        if chosen():
+            break
+        key("Down")
     else:
-        fail("no one-square field after \"Steigend\"")
+        fail("\"Steigend\" was never the chosen menu item")
+    key("Return")
+    wait_for("no one-square field after \"Steigend\"",
+             lambda: the_board(app) is not None and
+             (the_board(app).queryTable().nRows, the_board(app).queryTable().nColumns) == (1, 1),
+             10)
     table = the_board(app).queryTable()
     if name_of(table.getAccessibleAt(0, 0)) != "verdeckt":
         fail("the one square of the new field is not covered")
 
     step("solving the first level with Space; its message reaches the screen reader")
     key("space")
-    text = wait_for("no message box after the level was solved", lambda: message_text(app, ()),
+    text = wait_for("no message box after the level was solved", lambda: message_text(app),
                     10)
     if "Gelöst" not in text:
         fail(f"the message box reads \"{text}\"")
@@ -289,7 +294,7 @@ def main():
 
     step("closing the message with Return; the game is saved")
     key("Return")
-    wait_for("the message box stayed open", lambda: not message_text(app, ()), 10)
+    wait_for("the message box stayed open", lambda: not message_text(app), 10)
     save = os.path.join(args.saves, "Save.dat")
     size = wait_for("no Save.dat after the first level",
                     lambda: os.path.exists(save) and os.path.getsize(save), 10)
