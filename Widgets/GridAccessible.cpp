@@ -156,11 +156,29 @@ QString GridAccessible::columnDescription(int column) const { return QString::nu
 QString GridAccessible::rowDescription(int row) const { return QString::number(row + 1); }
 
 void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    // Cells read their squares when asked, so changed squares need nothing
-    // here; a new field drops the cells of the old one.
-    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged &&
-        cellColumns_ == columnCount())
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged ||
+        cellColumns_ != columnCount())
+    {
+        // A new field drops the cells of the old one.
+        DropCells();
+        cellColumns_ = columnCount();
         return;
-    DropCells();
-    cellColumns_ = columnCount();
+    }
+    // A client may keep a cell's name (AT-SPI clients do, until told of a
+    // change): the changed cells are dropped, so that a client asking again
+    // gets a new cell with the new name. The cell under the cursor stays,
+    // and is told of its new name instead.
+    const QRect changed(QPoint(event->firstColumn(), event->firstRow()),
+                        QPoint(event->lastColumn(), event->lastRow()));
+    const QPoint cursor = CursorPlace();
+    const int columns = std::max(cellColumns_, 1);
+    for (auto cell = cells_.begin(); cell != cells_.end();) {
+        const QPoint place(cell.key() % columns, cell.key() / columns);
+        if (changed.contains(place) && place != cursor) {
+            QAccessible::deleteAccessibleInterface(cell.value());
+            cell = cells_.erase(cell);
+        } else {
+            ++cell;
+        }
+    }
 }

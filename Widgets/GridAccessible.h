@@ -3,7 +3,8 @@
 // field's rows and columns whose cells name what a sighted player sees on
 // each square. It reads the field on demand through the subclass and keeps
 // no copy of it. Cells are made only when a client asks for one, kept by
-// their place, and dropped when the field changes its shape. No index a
+// their place, and dropped when their squares change or the field changes
+// its shape. No index a
 // client passes yields a null cell: indexes are clamped into the table.
 #include <QAccessibleWidget>
 #include <QHash>

@@ -442,6 +442,9 @@ void AccessibilityTest::aMoveSendsOneChangeAndTheFocusedCellsNewName() {
     Game w({".....", ".....", ".*..."});
     QTRY_VERIFY(w.Board()->hasFocus());
     w.Board()->SetCursor({5, 1}, true);
+    GridAccessible* board = Table(w.Board());
+    QAccessibleInterface* cursorCell = board->cellAt(0, 4);
+    const QAccessible::Id asked = QAccessible::uniqueId(board->cellAt(1, 1));
     Heard().clear();
     // The flood from the top right corner opens all but the mine's row's
     // left part.
@@ -462,8 +465,12 @@ void AccessibilityTest::aMoveSendsOneChangeAndTheFocusedCellsNewName() {
     QCOMPARE(renamed[0].row, 0);
     QCOMPARE(renamed[0].column, 4);
     QCOMPARE(renamed[0].name, QStringLiteral("leer"));
-    QCOMPARE(Table(w.Board())->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(Table(w.Board())->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("verdeckt"));
+    QCOMPARE(board->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(board->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("verdeckt"));
+    // A changed cell a client had asked for is a new cell now, so that no
+    // client keeps its old name; the cursor's cell stays, told of its name.
+    QVERIFY(QAccessible::uniqueId(board->cellAt(1, 1)) != asked);
+    QCOMPARE(board->cellAt(0, 4), cursorCell);
 
     // A flag on the mine: one square, one change, the cursor's name stays.
     Heard().clear();
