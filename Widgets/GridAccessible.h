@@ -4,8 +4,8 @@
 // each square. It reads the field on demand through the subclass and keeps
 // no copy of it. Cells are made only when a client asks for one, kept by
 // their place, and dropped when their squares change or the field changes
-// its shape. No index a
-// client passes yields a null cell: indexes are clamped into the table.
+// its shape. No index a client passes yields a null cell: indexes are
+// clamped into the table.
 #include <QAccessibleWidget>
 #include <QHash>
 
