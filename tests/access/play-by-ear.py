@@ -228,24 +228,26 @@ def main():
         wait_for("the message box stayed open", lambda: not message_text(app), 10)
 
     step("flagging a covered square with F: the red counter says one fewer")
+    pump(0.7)  # the counters are refreshed twice a second
     found_before = wait_for("no red counter named \"Finden: N\"", lambda: counter(app, "Finden"))
     before = int(found_before.split(": ")[1])
-    target = None
-    for _ in range(30):
+    # The nearest covered square, found by reading the table, reached by
+    # the arrow keys; the focus must arrive on it.
+    here = focus.cells[-1]
+    covered = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
+               if name_of(table.getAccessibleAt(r, c)) == "verdeckt"]
+    if not covered:
+        fail("no covered square left to flag")
+    target = min(covered, key=lambda rc: abs(rc[0] - here[0]) + abs(rc[1] - here[1]))
+    moves = (["Down"] * max(target[0] - here[0], 0) + ["Up"] * max(here[0] - target[0], 0) +
+             ["Right"] * max(target[1] - here[1], 0) + ["Left"] * max(here[1] - target[1], 0))
+    for move in moves:
         seen = len(focus.cells)
-        key("Down")
-        cell = focus.next_cell("no square took the focus after Down", seen)
-        if name_of(cell[2]) == "verdeckt":
-            target = cell
-            break
-        seen = len(focus.cells)
-        key("Right")
-        cell = focus.next_cell("no square took the focus after Right", seen)
-        if name_of(cell[2]) == "verdeckt":
-            target = cell
-            break
-    if target is None:
-        fail("no covered square found to flag")
+        key(move)
+        focus.next_cell(f"no square took the focus after {move}", seen)
+    if (focus.cells[-1][0], focus.cells[-1][1]) != target:
+        fail(f"the focus is on row {focus.cells[-1][0]}, column {focus.cells[-1][1]}, "
+             f"not on the covered square at row {target[0]}, column {target[1]}")
     key("f")
     wait_for("the flagged square does not read \"Fahne\"",
              lambda: name_of(table.getAccessibleAt(target[0], target[1])) == "Fahne", 10)
@@ -285,9 +287,18 @@ def main():
         fail("the one square of the new field is not covered")
 
     step("solving the first level with Space; its message reaches the screen reader")
-    key("space")
-    text = wait_for("no message box after the level was solved", lambda: message_text(app),
-                    10)
+    # A cursor hidden by the new field only shows at the first Space.
+    text = ""
+    for _ in range(2):
+        key("space")
+        end = time.monotonic() + 3
+        while time.monotonic() < end and not text:
+            text = message_text(app)
+            pump(0.1)
+        if text:
+            break
+    if not text:
+        fail("no message box after the level was solved")
     if "Gelöst" not in text:
         fail(f"the message box reads \"{text}\"")
     print("access: the message reads: " + text.replace("\n", " / "), flush=True)
