@@ -1,11 +1,13 @@
 #include "BenutzerFrm/EditorPaintBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "BenutzerFrm/Field/EditorPainter.h"
+#include "Code/BoardCursor.h"
 #include "Platform/Qt/QtCanvas.h"
 
 EditorPaintBox::EditorPaintBox(const EditorField& field, QWidget* parent)
@@ -13,6 +15,9 @@ EditorPaintBox::EditorPaintBox(const EditorField& field, QWidget* parent)
     setObjectName(QStringLiteral("Image1"));
     // The caption follows the pointer without a button held.
     setMouseTracking(true);
+    // Tab brings the keyboard here after the buttons; the mouse leaves the
+    // focus where it is.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void EditorPaintBox::SetCursor(Square square, bool shown) {
@@ -30,6 +35,18 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     PaintEditorSquares(
         field_, canvas,
         SquaresTouching(field_, area.left(), area.top(), area.right() + 1, area.bottom() + 1));
+    if (!cursorShown_ || !FieldArea(field_.EditorColumns, field_.EditorRows).Contains(cursor_))
+        return;
+    // The frame over the square with its outline, on whole device pixels.
+    const qreal scale = painter.deviceTransform().m11();
+    if (scale <= 0) return;
+    const int left = (cursor_.column - 1) * kEditorSquarePixels;
+    const int top = (cursor_.row - 1) * kEditorSquarePixels;
+    painter.scale(1.0 / scale, 1.0 / scale);
+    PaintCursorFrame(canvas,
+                     ToDevicePixels(left, top, left + kEditorSquarePixels + 1,
+                                    top + kEditorSquarePixels + 1, scale),
+                     CursorRingWidth(scale));
 }
 
 namespace {
@@ -51,4 +68,17 @@ void EditorPaintBox::mouseMoveEvent(QMouseEvent* event) {
 void EditorPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = PixelAt(event);
     emit released(at.x(), at.y());
+}
+
+void EditorPaintBox::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<CursorMove> move = CursorMoveFor(*event)) {
+        emit cursorKey(*move);
+        return;
+    }
+    if (const std::optional<SquareKey> key = SquareKeyFor(*event)) {
+        // A held key toggles once, as a held button does.
+        if (!event->isAutoRepeat()) emit squareKey(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

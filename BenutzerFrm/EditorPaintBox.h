@@ -3,10 +3,12 @@
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/SquareGeometry.h"
+#include "Widgets/CursorKeys.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
-// that a paint event asks for, straight from the field, and reports the
-// pointer's moves and the mouse releases. It keeps no copy of the field.
+// that a paint event asks for, straight from the field, with the keyboard
+// cursor's frame, and reports the pointer's moves, the mouse releases and
+// the cursor's keys. It keeps no copy of the field.
 class EditorPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -27,11 +29,16 @@ signals:
     void cursorChanged();
     void moved(int x, int y);
     void released(int x, int y);
+    // A cursor key, and a key that acts on the cursor's square (held keys
+    // act once: their repeats are dropped).
+    void cursorKey(CursorMove move);
+    void squareKey(SquareKey key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const EditorField& field_;

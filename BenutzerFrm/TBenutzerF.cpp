@@ -135,8 +135,17 @@ void TBenutzerF::BuildLayout() {
     ScrollBox1->installEventFilter(this);
     connect(Image1, &EditorPaintBox::moved, this,
             [this](int x, int y) { Run([&] { Image1MouseMove(x, y); }); });
-    connect(Image1, &EditorPaintBox::released, this,
-            [this](int x, int y) { Run([&] { Image1MouseUp(x, y); }); });
+    connect(Image1, &EditorPaintBox::released, this, [this](int x, int y) {
+        // The cursor goes to the square under the pointer and hides.
+        Image1->SetCursor(ClampToArea(SquareAtPixel(kEditorSquarePixels, 0, 0, x, y),
+                                      FieldArea(field_.EditorColumns, field_.EditorRows)),
+                          false);
+        Run([&] { Image1MouseUp(x, y); });
+    });
+    connect(Image1, &EditorPaintBox::cursorKey, this,
+            [this](CursorMove move) { Run([&] { Image1CursorKey(move); }); });
+    connect(Image1, &EditorPaintBox::squareKey, this,
+            [this](SquareKey key) { Run([&] { Image1SquareKey(key); }); });
     column->addWidget(ScrollBox1, 1);
 
     Panel3 = Bar(this, "Panel3", kBottomBarHeight);
@@ -163,6 +172,7 @@ void TBenutzerF::BuildLayout() {
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn5);
     setTabOrder(BitBtn5, BitBtn4);
+    setTabOrder(BitBtn4, Image1);
     Edit1->setFocus();
 }
 
@@ -202,6 +212,12 @@ void TBenutzerF::PaintEditorField() {
                                              ScrollBox1->verticalScrollBar()->value(),
                                              ScrollBox1->width(), ScrollBox1->height());
     setWindowTitle(QString::fromStdString(CaptionText(visible)));
+    // A rebuilt or loaded field keeps the cursor on one of its squares.
+    const SquareArea field = FieldArea(field_.EditorColumns, field_.EditorRows);
+    if (field.Empty())
+        Image1->SetCursor(Image1->CursorSquare(), false);
+    else
+        Image1->SetCursor(ClampToArea(Image1->CursorSquare(), field), Image1->CursorShown());
     // The paint box's paint event draws these squares from the field.
     MarkSquaresDrawn(field_, PaintRange(field_, visible));
     Image1->update();
@@ -251,6 +267,54 @@ void TBenutzerF::Image1MouseMove(int x, int y) {
 
 void TBenutzerF::Image1MouseUp(int x, int y) {
     if (ToggleMine(field_, x, y)) PaintEditorField();
+}
+
+SquareArea TBenutzerF::SquaresInView() const {
+    const QWidget* view = ScrollBox1->viewport();
+    const int left = ScrollBox1->horizontalScrollBar()->value();
+    const int top = ScrollBox1->verticalScrollBar()->value();
+    // A square with its outline spans 17 pixels from its corner.
+    const auto first = [](int pixel) {
+        return (pixel + kEditorSquarePixels - 1) / kEditorSquarePixels + 1;
+    };
+    const auto last = [](int pixel) { return (pixel - 1) / kEditorSquarePixels; };
+    return {first(left), first(top), last(left + view->width()), last(top + view->height())};
+}
+
+void TBenutzerF::Image1CursorKey(CursorMove move) {
+    if (!Image1->CursorShown()) {
+        ShowCursor(Image1->CursorSquare());
+        return;
+    }
+    const int page = ScrollBox1->viewport()->height() / kEditorSquarePixels;
+    ShowCursor(
+        MoveCursor(Image1->CursorSquare(), move, field_.EditorColumns, field_.EditorRows, page));
+}
+
+void TBenutzerF::Image1SquareKey(SquareKey) {
+    // Every button toggles the mine, so both square keys do. A hidden
+    // cursor, or one scrolled out of view, only shows first.
+    const Square square = Image1->CursorSquare();
+    if (!Image1->CursorShown() || !SquaresInView().Contains(square)) {
+        ShowCursor(square);
+        return;
+    }
+    const BoardPixel centre = SquareCentre(kEditorSquarePixels, 0, 0, square);
+    Image1MouseUp(centre.x, centre.y);
+}
+
+void TBenutzerF::ShowCursor(Square square) {
+    const SquareArea field = FieldArea(field_.EditorColumns, field_.EditorRows);
+    if (field.Empty()) return;
+    Square to = ClampToArea(square, field);
+    const SquareArea view = SquaresInView();
+    if (!Image1->CursorShown() && !view.Contains(to))
+        to = ClampToArea({view.firstColumn, view.firstRow}, field);
+    Image1->SetCursor(to, true);
+    // The scroll box follows: the whole square, outline included.
+    const BoardPixel centre = SquareCentre(kEditorSquarePixels, 0, 0, to);
+    ScrollBox1->ensureVisible(centre.x, centre.y, kEditorSquarePixels / 2 + 1,
+                              kEditorSquarePixels / 2 + 1);
 }
 
 void TBenutzerF::BitBtn1Click() {

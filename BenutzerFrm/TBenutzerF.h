@@ -5,8 +5,10 @@
 #include <QDialog>
 
 #include "BenutzerFrm/Field/EditorField.h"
+#include "Code/BoardCursor.h"
 #include "Code/GameContext.h"
 #include "Platform/Qt/QtWindowGeometry.h"
+#include "Widgets/CursorKeys.h"
 #include "Widgets/Guard.h"
 
 class EditorPaintBox;
@@ -44,6 +46,11 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();
+    // The paint box's keys: a cursor key moves the cursor (the first one
+    // shows it) and scrolls it into view; Space or Return is a mouse
+    // release at the centre of the cursor's square.
+    void Image1CursorKey(CursorMove move);
+    void Image1SquareKey(SquareKey key);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +60,11 @@ private:
     void BuildLayout();
     QFileDialog* OpenDialog();
     QFileDialog* SaveDialog();
+    // The squares wholly in view of the scroll box.
+    SquareArea SquaresInView() const;
+    // Shows the cursor on the square (on the first square in view when it
+    // was hidden and that square is out of view) and scrolls it into view.
+    void ShowCursor(Square square);
 
     EditorField& field_;
     GameContext& game_;

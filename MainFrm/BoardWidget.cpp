@@ -1,5 +1,6 @@
 #include "MainFrm/BoardWidget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,8 @@ BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget*
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     setFont(SansFont(11, true));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // The keyboard plays here: Tab and a click bring the focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void BoardWidget::RepaintSquareNow(int column, int row, const std::optional<Cell>& spadeOverFace) {
@@ -55,7 +58,28 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
               area.top(), area.right() + 1, area.bottom() + 1, spade_);
+    if (cursorShown_) PaintCursor(painter);
     painting_ = false;
+}
+
+void BoardWidget::PaintCursor(QPainter& painter) {
+    const int h = host_.HorizontalPosition(), v = host_.VerticalPosition();
+    if (!ViewArea(h, v, state_.VisibleColumns, state_.VisibleRows).Contains(cursor_) ||
+        !FieldArea(state_.Columns, state_.Rows).Contains(cursor_))
+        return;
+    const int size = state_.CellSize;
+    const auto [x, y] = SquareCorner(size, h, v, cursor_);
+    // Device pixels to a board pixel, on screen or in an image rendered at
+    // another scale.
+    const qreal scale = painter.deviceTransform().m11();
+    if (scale <= 0) return;
+    painter.save();
+    // The canvas counts device pixels, so the rings fall on whole ones.
+    painter.scale(1.0 / scale, 1.0 / scale);
+    QtCanvas canvas(painter);
+    PaintCursorFrame(canvas, ToDevicePixels(x, y, x + size, y + size, scale),
+                     CursorRingWidth(scale));
+    painter.restore();
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -75,6 +99,19 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint at = event->position().toPoint();
     emit released(button, at.x(), at.y());
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<CursorMove> move = CursorMoveFor(*event)) {
+        emit cursorKey(*move);
+        return;
+    }
+    if (const std::optional<SquareKey> key = SquareKeyFor(*event)) {
+        // A held key is one press, as a held button is one click.
+        if (!event->isAutoRepeat()) emit squareKey(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {

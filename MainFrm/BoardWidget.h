@@ -1,15 +1,18 @@
 #pragma once
 #include <QWidget>
 
+#include "Code/BoardCursor.h"
 #include "Code/Cell.h"
 #include "Code/SquareGeometry.h"
 #include "Code/SquarePainter.h"
+#include "Widgets/CursorKeys.h"
 
 class BoardHost;
 
 // The board `Image1`: paints the squares in view from the game record and
-// reports mouse releases. It keeps no copy of the field; the only thing it
-// remembers is the square that shows the spade during a reveal's pause.
+// reports mouse releases and the keys of its cursor. It keeps no copy of
+// the field; what it remembers is the square that shows the spade during a
+// reveal's pause, and the keyboard cursor.
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +39,10 @@ signals:
     // The cursor moved, appeared or was hidden.
     void cursorChanged();
     void released(MouseButton button, int x, int y);
+    // A cursor key, and a key that acts on the cursor's square (held keys
+    // act once: their repeats are dropped).
+    void cursorKey(CursorMove move);
+    void squareKey(SquareKey key);
     void resized();
     // Whole notches of the mouse wheel: positive away from the player
     // (up, or left), rows unless Shift is held or the wheel tilts sideways.
@@ -43,8 +50,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The cursor's frame over its square, in whole device pixels.
+    void PaintCursor(QPainter& painter);
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

@@ -6,11 +6,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -20,6 +22,8 @@
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
+#include "MainFrm/BonusButton.h"
+#include "MainFrm/MenuBarStyle.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/AccessibleNames.h"
 #include "Widgets/GridAnnouncer.h"
@@ -83,10 +87,24 @@ void TMainF::BuildMenu() {
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setBold(false);
     bar->setFont(menuFont);
-    auto menu = [bar](const char* name, const QString& title) {
+    // Alt alone walks the menu line, with the item it stands on highlighted.
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    auto menu = [this, bar](const char* name, const QString& title) {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
+        // Escape closes the menu and hands the keyboard back to the board,
+        // as does a menu closed any other way once no other one opens.
+        m->installEventFilter(this);
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() == nullptr &&
+                    menuBar()->activeAction() == nullptr)
+                    Image1->setFocus(Qt::PopupFocusReason);
+            });
+        });
         return m;
     };
     auto item = [this](QMenu* m, const char* name, const QString& title,
@@ -101,6 +119,7 @@ void TMainF::BuildMenu() {
         return action;
     };
     QMenu* game = menu("Info1", QStringLiteral("Spiel"));
+    Info1 = game;
     item(game, "In1", QStringLiteral("Information"), &TMainF::In1Click);
     item(game, "ENDE1", QStringLiteral("ENDE"), &TMainF::ENDE1Click);
     QMenu* kind = menu("Spiel1", QStringLiteral("Spielart"));
@@ -111,6 +130,9 @@ void TMainF::BuildMenu() {
     QMenu* disk = menu("Disk1", QStringLiteral("Disk"));
     Save1 = item(disk, "Save1", QStringLiteral("Speichern"), &TMainF::Save1Click);
     item(disk, "Laden1", QStringLiteral("Laden"), &TMainF::Laden1Click);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("MenuKey"));
+    connect(f10, &QShortcut::activated, this, [this] { Run([this] { OpenFirstMenu(); }); });
 }
 
 void TMainF::BuildLayout() {
@@ -131,12 +153,11 @@ void TMainF::BuildLayout() {
     Label2 = TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9, SansFont(11));
     Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
     Panel4->setGeometry(82, 23, 53, 16);
-    Image2 = new QLabel(Panel1);
+    Image2 = new BonusButton(Artwork::BonusIcon(devicePixelRatioF()), Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(Artwork::BonusIcon(devicePixelRatioF()));
     Image2->setGeometry(312, 6, 32, 32);
     Image2->setToolTip(QStringLiteral("1 Bombenbonus"));
-    Image2->installEventFilter(this);
+    connect(Image2, &QAbstractButton::clicked, this, [this] { Run([this] { Image2Click(); }); });
     column->addWidget(Panel1);
 
     auto* middle = new QHBoxLayout;
@@ -144,8 +165,19 @@ void TMainF::BuildLayout() {
     Image1 = new BoardWidget(game_.state, *this, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
+        // The cursor goes to the square under the pointer and hides.
+        const GameState& s = game_.state;
+        if (s.CellSize > 0)
+            Image1->SetCursor(ClampToArea(SquareAtPixel(s.CellSize, HorizontalPosition(),
+                                                        VerticalPosition(), x, y),
+                                          FieldArea(s.Columns, s.Rows)),
+                              false);
         Run([&] { Image1MouseUp(button, x, y); });
     });
+    connect(Image1, &BoardWidget::cursorKey, this,
+            [this](CursorMove move) { Run([&] { Image1CursorKey(move); }); });
+    connect(Image1, &BoardWidget::squareKey, this,
+            [this](SquareKey key) { Run([&] { Image1SquareKey(key); }); });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
     connect(Image1, &BoardWidget::wheeled, this, [this](Qt::Orientation orientation, int notches) {
         Run([&] { Image1MouseWheel(orientation, notches); });
@@ -170,6 +202,8 @@ void TMainF::BuildLayout() {
         bar->setSingleStep(1);
         bar->setPageStep(10);
         bar->setEnabled(false);
+        // The keyboard scrolls through the board's cursor.
+        bar->setFocusPolicy(Qt::NoFocus);
     }
     connect(ScrollBar1, &QScrollBar::valueChanged, this,
             [this] { Run([this] { ScrollBar1Change(); }); });
@@ -204,6 +238,26 @@ void TMainF::BuildLayout() {
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status->addWidget(StatusPanel0);
     status->addWidget(StatusPanel1);
+
+    // The window's keyboard goes to the board; Tab walks the board, "&Neu"
+    // and the bonus icon while it shows.
+    setFocusProxy(Image1);
+    setTabOrder(Image1, BitBtn2);
+    setTabOrder(BitBtn2, Image2);
+}
+
+bool TMainF::focusNextPrevChild(bool next) {
+    // The ring of the three, walked here: with the board as the window's
+    // focus proxy, Qt's own walk would stop at the window (and so at the
+    // board) before it reached the bonus icon.
+    QList<QWidget*> ring{Image1, BitBtn2};
+    if (Image2->isVisibleTo(this) && Image2->isEnabled()) ring.append(Image2);
+    const qsizetype at = ring.indexOf(QApplication::focusWidget());
+    if (at < 0) return QMainWindow::focusNextPrevChild(next);
+    const qsizetype count = ring.size();
+    ring[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason
+                                                               : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TMainF::NameParts() {
@@ -249,10 +303,11 @@ void TMainF::SetBonusIconLeft(int left) { Image2->move(left, Image2->y()); }
 void TMainF::SetNewButtonLeft(int left) { BitBtn2->move(left, BitBtn2->y()); }
 void TMainF::SetBonusIconVisible(bool visible) { Image2->setVisible(visible); }
 void TMainF::RepaintBoard() {
+    // Every field start ends with a whole repaint.
+    if (game_.state.FieldNumber != cursorField_) FollowNewField();
     Image1->RepaintNow();
     boardNews_->AllChanged();
 }
-
 void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) {
     Image1->RepaintSquareNow(column, row, spadeOverFace);
     // The spade only digs; the square's new face is the change.
@@ -263,6 +318,13 @@ void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spade
 
 void TMainF::ShowInformation() {
     if (information_ != nullptr) information_->exec();
+    Image1->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainF::SetEditor(QWidget* editor) {
+    editor_ = editor;
+    // When the editor goes away, the keyboard comes back to the board.
+    if (editor_ != nullptr) editor_->installEventFilter(this);
 }
 
 void TMainF::HideSaveCommand() { Save1->setVisible(false); }
@@ -278,15 +340,27 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonRelease) {
-        // A click: the left button, released over the icon.
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton &&
-            Image2->rect().contains(mouse->position().toPoint()))
-            Run([this] { Image2Click(); });
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    {
+        // Escape leaves the menus altogether, not only the open one.
+        static_cast<QMenu*>(watched)->hide();
+        Image1->setFocus(Qt::PopupFocusReason);
         return true;
     }
+    if (watched == editor_ && event->type() == QEvent::Hide && isVisible()) {
+        activateWindow();
+        Image1->setFocus(Qt::OtherFocusReason);
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainF::changeEvent(QEvent* event) {
+    // Back from a dialog, a message or another window: the board has the
+    // keyboard.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Image1->setFocus(Qt::ActiveWindowFocusReason);
+    QMainWindow::changeEvent(event);
 }
 
 void TMainF::closeEvent(QCloseEvent* event) {

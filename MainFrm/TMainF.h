@@ -6,14 +6,17 @@
 #include <functional>
 #include <memory>
 
+#include "Code/BoardCursor.h"
 #include "Code/BoardHost.h"
 #include "Code/Commands.h"
 #include "Code/GameContext.h"
 #include "Code/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
+#include "Widgets/CursorKeys.h"
 #include "Widgets/Guard.h"
 
 class BoardWidget;
+class BonusButton;
 class GridAnnouncer;
 class QAction;
 class QDialog;
@@ -31,7 +34,7 @@ public:
     ~TMainF() override;
 
     // The other two windows, created after this one.
-    void SetEditor(QWidget* editor) { editor_ = editor; }
+    void SetEditor(QWidget* editor);
     void SetInformation(QDialog* information) { information_ = information; }
 
     GameContext& Game() { return game_; }
@@ -92,15 +95,30 @@ public:
     // The mouse wheel over the board: rows, or columns with Shift, moved
     // through the scroll bars like any other scroll.
     void Image1MouseWheel(Qt::Orientation orientation, int notches);
+    // The board's keys: a cursor key moves the cursor (the first one shows
+    // it) and scrolls it into view; a square key is the mouse button
+    // released at the centre of the cursor's square.
+    void Image1CursorKey(CursorMove move);
+    void Image1SquareKey(SquareKey key);
+    // F10: the first menu opens, its first item highlighted.
+    void OpenFirstMenu();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildLayout();
     void BuildMenu();
+    // A new field: the cursor stays inside it, and the board takes the
+    // keyboard.
+    void FollowNewField();
+    // Shows the cursor where it is if that square is in view, else on the
+    // first square in view, and scrolls it into view.
+    void ShowCursor(Square square);
     // Names for screen readers where a part's text alone says too little.
     void NameParts();
 
@@ -112,13 +130,15 @@ private:
     bool leaving_ = false;
     bool save1Enabled_ = true;
     std::function<void()> quit_;
+    // The field the cursor was last kept inside.
+    std::uint64_t cursorField_ = 0;
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Panel3 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Panel4 = nullptr;
-    QLabel* Image2 = nullptr;
+    BonusButton* Image2 = nullptr;
     BoardWidget* Image1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr;
     QScrollBar* ScrollBar2 = nullptr;
@@ -128,6 +148,7 @@ private:
     QLabel* StatusPanel1 = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* Save1 = nullptr;
+    QMenu* Info1 = nullptr;
     // Tells screen readers what changes on the board.
     GridAnnouncer* boardNews_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include "Code/BoardView.h"
@@ -11,6 +13,7 @@
 #include "Code/Moves.h"
 #include "Code/RevealAnimation.h"
 #include "Code/SavedGame.h"
+#include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
 #include "Widgets/AccessibleNames.h"
 #include "Widgets/GridAnnouncer.h"
@@ -24,7 +27,7 @@ void TMainF::FormCreate() {
 void TMainF::FormShow() {
     StartUpGame(game_, *this);
     activateWindow();
-    setFocus();
+    Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainF::Timer1Timer() {
@@ -99,6 +102,67 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
     // event, which repaints the board.
     QScrollBar* bar = orientation == Qt::Horizontal ? ScrollBar1 : ScrollBar2;
     bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
+}
+
+void TMainF::Image1CursorKey(CursorMove move) {
+    const GameState& s = game_.state;
+    if (!Image1->CursorShown()) {
+        ShowCursor(Image1->CursorSquare());
+        return;
+    }
+    ShowCursor(MoveCursor(Image1->CursorSquare(), move, s.Columns, s.Rows, s.VisibleRows));
+}
+
+void TMainF::Image1SquareKey(SquareKey key) {
+    const GameState& s = game_.state;
+    const Square square = Image1->CursorSquare();
+    // A key never acts on a square the player cannot see: a hidden cursor,
+    // or one scrolled out of view, only shows first.
+    if (!Image1->CursorShown() ||
+        !ViewArea(HorizontalPosition(), VerticalPosition(), s.VisibleColumns, s.VisibleRows)
+             .Contains(square))
+    {
+        ShowCursor(square);
+        return;
+    }
+    const BoardPixel centre =
+        SquareCentre(s.CellSize, HorizontalPosition(), VerticalPosition(), square);
+    Image1MouseUp(key == SquareKey::Open ? MouseButton::Left : MouseButton::Right, centre.x,
+                  centre.y);
+}
+
+void TMainF::ShowCursor(Square square) {
+    const GameState& s = game_.state;
+    const SquareArea field = FieldArea(s.Columns, s.Rows);
+    if (field.Empty()) return;
+    const SquareArea view =
+        ViewArea(HorizontalPosition(), VerticalPosition(), s.VisibleColumns, s.VisibleRows);
+    Square to = ClampToArea(square, field);
+    if (!Image1->CursorShown() && !view.Contains(to))
+        to = ClampToArea({view.firstColumn, view.firstRow}, field);
+    const ScrollPositions scroll = ScrollToShow(to, {HorizontalPosition(), VerticalPosition()},
+                                                s.VisibleColumns, s.VisibleRows);
+    Image1->SetCursor(to, true);
+    // Through the scroll bars, whose change events repaint the board.
+    ScrollBar1->setValue(scroll.horizontal);
+    ScrollBar2->setValue(scroll.vertical);
+}
+
+void TMainF::FollowNewField() {
+    const GameState& s = game_.state;
+    cursorField_ = s.FieldNumber;
+    // The cursor keeps its place as far as the new field reaches, and shows
+    // if it showed: a keyboard player goes on where they were. The view
+    // starts at the first square, and the next key scrolls the cursor back
+    // into it.
+    Image1->SetCursor(ClampToArea(Image1->CursorSquare(), FieldArea(s.Columns, s.Rows)),
+                      Image1->CursorShown());
+    Image1->setFocus(Qt::OtherFocusReason);
+}
+
+void TMainF::OpenFirstMenu() {
+    menuBar()->setActiveAction(Info1->menuAction());
+    if (!Info1->actions().isEmpty()) Info1->setActiveAction(Info1->actions().constFirst());
 }
 
 void TMainF::Image2Click() { game_.funky.platform.messages.ShowMessage(kBonusStillAvailable); }

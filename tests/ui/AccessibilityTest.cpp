@@ -169,6 +169,7 @@ private slots:
     void noIndexGivesANullCell();
     void noNullChildInAnyWindow();
     void aLargeFieldMakesOnlyTheCellsAskedFor();
+    void theWindowsFocusIsTheBoardsCursorCell();
     void cursorMoveFocusesItsCell();
     void aMoveSendsOneChangeAndTheFocusedCellsNewName();
     void manyChangedSquaresMakeOneChange();
@@ -194,7 +195,7 @@ void AccessibilityTest::partsHaveRolesAndGermanNames_data() {
     };
     row("red counter", "MainF", "Panel3", QAccessible::StaticText, QStringLiteral("Finden: 12"));
     row("green counter", "MainF", "Panel4", QAccessible::StaticText, QStringLiteral("Bomben: 12"));
-    row("bonus icon", "MainF", "Image2", QAccessible::NoRole, QStringLiteral("1 Bombenbonus"));
+    row("bonus icon", "MainF", "Image2", QAccessible::Button, QStringLiteral("1 Bombenbonus"));
     row("new game", "MainF", "BitBtn2", QAccessible::Button, QStringLiteral("Neu"));
     row("board", "MainF", "Image1", QAccessible::Table, QStringLiteral("Spielfeld"));
     row("columns", "MainF", "ScrollBar1", QAccessible::ScrollBar, QStringLiteral("Spalten"));
@@ -229,8 +230,7 @@ void AccessibilityTest::partsHaveRolesAndGermanNames() {
     QAccessibleInterface* accessible = Accessible(widget);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    // The bonus icon's role is its widget's: a picture or a button.
-    if (role != QAccessible::NoRole) QCOMPARE(static_cast<int>(accessible->role()), role);
+    QCOMPARE(static_cast<int>(accessible->role()), role);
 }
 
 void AccessibilityTest::editsAreLabelledByTheirCaptions() {
@@ -405,6 +405,28 @@ void AccessibilityTest::aLargeFieldMakesOnlyTheCellsAskedFor() {
     QCOMPARE(board->cellAt(0, 249)->tableCellInterface()->columnIndex(), 249);
     QCOMPARE(board->child(250 * 250 - 1), board->cellAt(249, 249));
     QCOMPARE(board->CellsMade(), 2);
+}
+
+void AccessibilityTest::theWindowsFocusIsTheBoardsCursorCell() {
+    Game w;
+    QTRY_VERIFY(w.Board()->hasFocus());
+    Find<QWidget>(w.mainF.get(), "BitBtn2")->setFocus();
+    Heard().clear();
+    // The window's keyboard goes to the board, and so does its focus as a
+    // screen reader hears it.
+    w.mainF->setFocus();
+    QTRY_VERIFY(w.Board()->hasFocus());
+    QCOMPARE(QGuiApplication::focusObject(), w.Board());
+    const std::vector<Told> focus = HeardOf(QAccessible::Focus);
+    QVERIFY(!focus.empty());
+    QCOMPARE(focus.back().object, w.Board());
+    QCOMPARE(focus.back().name, QStringLiteral("Spielfeld"));
+    // Within the board, the focus is the cursor's cell.
+    w.Board()->SetCursor({3, 2}, true);
+    QAccessibleInterface* cell = Accessible(QGuiApplication::focusObject())->focusChild();
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
+    QVERIFY(cell->state().focused);
 }
 
 void AccessibilityTest::cursorMoveFocusesItsCell() {

@@ -100,7 +100,7 @@ void CommandsTest::newFieldKeepsTheLevel() {
     QCOMPARE(w.state.GameMode, PlayMode::Ascending);
     QCOMPARE(w.state.Solved, std::uint8_t(0));
     QCOMPARE(w.state.BonusState, Bonus::Available);
-    QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
+    QVERIFY(Find<QWidget>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
     QCOMPARE(w.state.LevelTitle, std::string("Level: Schimpanse"));
     QCOMPARE(w.Sounds(), std::vector<std::string>{"treffer.wav"});
     QCOMPARE(CoveredSquares(w.state.Grid), 7 * 5);
@@ -163,10 +163,10 @@ void CommandsTest::bonusIconTellsOfTheBonus() {
     Started w;
     const CellGrid before = w.state.Grid;
     // Only a click of the left button counts.
-    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::RightButton);
-    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::MiddleButton);
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image2"), Qt::RightButton);
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image2"), Qt::MiddleButton);
     QVERIFY(w.platform.messages.empty());
-    QTest::mouseClick(Find<QLabel>(w.mainF.get(), "Image2"), Qt::LeftButton);
+    QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image2"), Qt::LeftButton);
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Du hast einen Minenbonus noch gut !"});
     QCOMPARE(w.state.BonusState, Bonus::Available);
     QVERIFY(w.state.Grid == before);

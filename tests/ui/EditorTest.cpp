@@ -694,7 +694,7 @@ void EditorTest::applyAfterALostGame() {
     QCOMPARE(w.state.CorrectFlagCount, 0);
     QCOMPARE(w.state.BonusState, Bonus::Available);
     QCOMPARE(w.state.GameMode, PlayMode::Ascending);
-    QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
+    QVERIFY(Find<QWidget>(w.mainF.get(), "Image2")->isVisibleTo(w.mainF.get()));
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 12; ++c) QCOMPARE(w.state.Grid(c, r), w.editor.EditorGrid(c, r));
     // The main window was fitted to the new field: 12 columns of 24 pixels.

@@ -165,14 +165,14 @@ void PlayTest::aWonGame() {
     QCOMPARE(w.platform.beeps, 0);
     QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("0"), 1000);
     QCOMPARE(w.Text("Panel4"), QStringLiteral("2"));
-    QVERIFY(Find<QLabel>(w.mainF.get(), "Image2")->isVisible());  // the bonus was never needed
+    QVERIFY(Find<QWidget>(w.mainF.get(), "Image2")->isVisible());  // the bonus was never needed
     QCOMPARE(w.state.Solved, std::uint8_t(1));
 }
 
 // A wrong flag, a mine hit that uses the bonus, and a second hit that loses.
 void PlayTest::aLostGame() {
     Playing w({"....*", ".*...", "...*.", "....."});
-    QLabel* bonus = Find<QLabel>(w.mainF.get(), "Image2");
+    QWidget* bonus = Find<QWidget>(w.mainF.get(), "Image2");
     QVERIFY(bonus->isVisible());
 
     w.Click(Qt::RightButton, 1, 4);  // a flag on a safe square

@@ -112,11 +112,11 @@ void ResizeTest::viewFollowsTheWindow() {
     QCOMPARE(across->isEnabled(), host.horizontalEnabled);
     QCOMPARE(down->maximum(), host.verticalMax);
     QCOMPARE(down->isEnabled(), host.verticalEnabled);
-    QCOMPARE(w.Widget<QLabel>("Image2")->x(), host.bonusLeft);
+    QCOMPARE(w.Widget<QWidget>("Image2")->x(), host.bonusLeft);
     QCOMPARE(w.Widget<QPushButton>("BitBtn2")->x(), host.newButtonLeft);
     // The bonus icon sits at the right end of the top bar, "&Neu" in the
     // middle of the bottom bar.
-    QCOMPARE(w.Widget<QLabel>("Image2")->x(), client.width() - 52);
+    QCOMPARE(w.Widget<QWidget>("Image2")->x(), client.width() - 52);
     QCOMPARE(
         w.Widget<QPushButton>("BitBtn2")->x(),
         (w.Widget<QWidget>("Panel2")->width() - w.Widget<QPushButton>("BitBtn2")->width()) / 2);

@@ -1,0 +1,95 @@
+#include "Code/BoardCursor.h"
+
+#include <algorithm>
+#include <cmath>
+
+SquareArea FieldArea(int columns, int rows) { return {1, 1, columns, rows}; }
+
+SquareArea ViewArea(int horizontalPosition, int verticalPosition, int visibleColumns,
+                    int visibleRows) {
+    return {horizontalPosition + 1, verticalPosition + 1, horizontalPosition + visibleColumns,
+            verticalPosition + visibleRows};
+}
+
+Square ClampToArea(Square square, const SquareArea& area) {
+    if (area.Empty()) return square;
+    return {std::clamp(square.column, area.firstColumn, area.lastColumn),
+            std::clamp(square.row, area.firstRow, area.lastRow)};
+}
+
+Square MoveCursor(Square from, CursorMove move, int columns, int rows, int pageRows) {
+    const int page = std::max(pageRows, 1);
+    Square to = from;
+    switch (move) {
+    case CursorMove::Left:
+        --to.column;
+        break;
+    case CursorMove::Right:
+        ++to.column;
+        break;
+    case CursorMove::Up:
+        --to.row;
+        break;
+    case CursorMove::Down:
+        ++to.row;
+        break;
+    case CursorMove::RowStart:
+        to.column = 1;
+        break;
+    case CursorMove::RowEnd:
+        to.column = columns;
+        break;
+    case CursorMove::FieldStart:
+        to = {1, 1};
+        break;
+    case CursorMove::FieldEnd:
+        to = {columns, rows};
+        break;
+    case CursorMove::PageUp:
+        to.row -= page;
+        break;
+    case CursorMove::PageDown:
+        to.row += page;
+        break;
+    }
+    return ClampToArea(to, FieldArea(columns, rows));
+}
+
+namespace {
+
+// One direction of ScrollToShow: the position that puts `index` (counted
+// from 1) into a view of `visible` squares.
+int ScrollOneWay(int index, int position, int visible) {
+    if (visible <= 0) return position;
+    if (index <= position) return index - 1;
+    if (index > position + visible) return index - visible;
+    return position;
+}
+
+}  // namespace
+
+ScrollPositions ScrollToShow(Square square, ScrollPositions now, int visibleColumns,
+                             int visibleRows) {
+    return {ScrollOneWay(square.column, now.horizontal, visibleColumns),
+            ScrollOneWay(square.row, now.vertical, visibleRows)};
+}
+
+DeviceRect ToDevicePixels(int left, int top, int right, int bottom, double scale) {
+    const auto device = [scale](int pixel) { return static_cast<int>(std::lround(pixel * scale)); };
+    return {device(left), device(top), device(right), device(bottom)};
+}
+
+int CursorRingWidth(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
+
+void PaintCursorFrame(Canvas& canvas, const DeviceRect& box, int ring) {
+    const auto frame = [&canvas](const DeviceRect& r, int width, Colour colour) {
+        canvas.SetBrushColour(colour);
+        canvas.FillRect(r.left, r.top, r.right, r.top + width);
+        canvas.FillRect(r.left, r.bottom - width, r.right, r.bottom);
+        canvas.FillRect(r.left, r.top + width, r.left + width, r.bottom - width);
+        canvas.FillRect(r.right - width, r.top + width, r.right, r.bottom - width);
+    };
+    frame(box, ring, kCursorOuter);
+    frame({box.left + ring, box.top + ring, box.right - ring, box.bottom - ring}, ring,
+          kCursorInner);
+}

@@ -1,0 +1,36 @@
+#include "MainFrm/BonusButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+BonusButton::BonusButton(const QPixmap& picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(picture) {
+    // Tab brings the focus; a mouse click leaves it where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+QSize BonusButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+
+void BonusButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void BonusButton::keyPressEvent(QKeyEvent* event) {
+    // Space is the button's own key; Return and Enter press it too, once
+    // for a held key.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+    {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

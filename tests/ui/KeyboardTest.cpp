@@ -1,0 +1,658 @@
+// The main window played from the keyboard: the board holds the focus, Tab
+// walks the board, "&Neu" and the bonus icon, the cursor moves and scrolls
+// the view, and the keys on a square are the mouse buttons released at its
+// centre. F10 and Alt reach the menu, Escape leaves it.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+#include "BenutzerFrm/TBenutzerF.h"
+#include "Code/BoardCursor.h"
+#include "Code/Commands.h"
+#include "Code/StartField.h"
+#include "MainFrm/BoardWidget.h"
+#include "MainFrm/TMainF.h"
+#include "tests/support/GridCounts.h"
+#include "tests/ui/support/UiHarness.h"
+
+Q_DECLARE_METATYPE(Square)
+
+namespace {
+
+struct Keyboard : GameWindows {
+    Keyboard() {
+        StartUp();
+        QCoreApplication::processEvents();
+        platform.sounds.clear();
+        platform.messages.clear();
+    }
+
+    BoardWidget* Board() const { return Find<BoardWidget>(mainF.get(), "Image1"); }
+    QScrollBar* Bar(const char* name) const { return Find<QScrollBar>(mainF.get(), name); }
+    int Horizontal() const { return Bar("ScrollBar1")->value(); }
+    int Vertical() const { return Bar("ScrollBar2")->value(); }
+
+    // A new field of the given size, with its mines at random.
+    void Field(int columns, int rows, int mines) {
+        state.Columns = columns;
+        state.Rows = rows;
+        state.MineCount = mines;
+        StartField(mainF->Game(), "alles");
+        QCoreApplication::processEvents();
+    }
+
+    // A field drawn from a picture, one string a row: '.' a safe square,
+    // '*' a mine; every square covered.
+    void Field(const std::vector<std::string>& picture) {
+        int mines = 0;
+        for (const std::string& row : picture)
+            for (char square : row) mines += square == '*';
+        Field(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()), mines);
+        for (int r = 1; r <= state.Rows; ++r)
+            for (int c = 1; c <= state.Columns; ++c)
+                state.Grid(c, r).Mine =
+                    picture[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] ==
+                    '*';
+        platform.sounds.clear();
+        platform.messages.clear();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Board(), key, modifiers);
+    }
+
+    // Shows the cursor (the first key only does that) and walks it to the
+    // square.
+    void CursorTo(Square square) {
+        if (!Board()->CursorShown()) Key(Qt::Key_Right);
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        for (int c = 1; c < square.column; ++c) Key(Qt::Key_Right);
+        for (int r = 1; r < square.row; ++r) Key(Qt::Key_Down);
+        QCOMPARE(Board()->CursorSquare(), square);
+    }
+
+    // Releases a mouse button at the centre of a square of the view as it
+    // is scrolled now.
+    void Click(Qt::MouseButton button, Square square) {
+        const BoardPixel centre = SquareCentre(24, Horizontal(), Vertical(), square);
+        QTest::mouseClick(Board(), button, {}, QPoint(centre.x, centre.y));
+    }
+
+    std::vector<int> Values() const {
+        std::vector<int> values;
+        for (int r = 1; r <= state.Rows; ++r)
+            for (int c = 1; c <= state.Columns; ++c) values.push_back(state.Grid(c, r).Value);
+        return values;
+    }
+
+    std::vector<std::string> Cues() const {
+        std::vector<std::string> names;
+        for (const auto& sound : platform.sounds)
+            names.push_back(sound.path.substr(funky.SoundFolder.size()));
+        return names;
+    }
+};
+
+// A key press the keyboard repeats while the key is held.
+void Repeat(QWidget* widget, Qt::Key key) {
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(widget, &repeat);
+}
+
+// What a game ended in: the squares, the counters, the bonus, what the
+// player saw and heard.
+struct Outcome {
+    std::vector<int> values;
+    int flags = 0;
+    int correctFlags = 0;
+    int bonus = 0;
+    std::vector<std::string> messages;
+    std::vector<std::string> cues;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome OutcomeOf(const Keyboard& w) {
+    return {w.Values(),
+            w.state.FlagCount,
+            w.state.CorrectFlagCount,
+            static_cast<int>(w.state.BonusState),
+            w.platform.messages,
+            w.Cues()};
+}
+
+// The field of the twin games: three mines, one of them beside an empty
+// corner that a click floods.
+// A field larger than the screen lets the view be, both ways.
+constexpr int kColumns = 60;
+constexpr int kRows = 40;
+
+const std::vector<std::string> kTwinField{".....", ".....", "...*.", "*...*"};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void boardHasTheFocusAfterStartUp();
+    void boardTakesTheFocusBackAfterCommandsAndDialogs();
+    void tabWalksBoardNewButtonAndBonusIcon();
+    void cursorIsHiddenUntilTheFirstKey();
+    void cursorMoves_data();
+    void cursorMoves();
+    void mouseReleaseMovesAndHidesTheCursor();
+    void cursorScrollsTheViewAsLittleAsNeeded();
+    void keysPlayAsTheMouseDoes();
+    void keysActAtTheCursorInAScrolledView();
+    void keysOnAHiddenCursorOnlyShowIt();
+    void newFieldKeepsTheCursorInside();
+    void keysDuringAPausedRevealActOnce();
+    void f10OpensTheFirstMenuAndEscapeReturnsToTheBoard();
+    void altHighlightsTheMenuLine();
+    void bonusIconIsAButton();
+    void cursorFrameIsDrawnOnWholeDevicePixels_data();
+    void cursorFrameIsDrawnOnWholeDevicePixels();
+};
+
+void KeyboardTest::boardHasTheFocusAfterStartUp() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(w.mainF->focusProxy(), w.Board());
+}
+
+void KeyboardTest::boardTakesTheFocusBackAfterCommandsAndDialogs() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    auto* newButton = Find<QPushButton>(w.mainF.get(), "BitBtn2");
+
+    // "&Neu" pressed from the keyboard starts a field; the board has the keys.
+    newButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), newButton);
+    QTest::keyClick(newButton, Qt::Key_Space);
+    QCOMPARE(w.state.FieldNumber, 2u);
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+
+    // Alt+N presses "&Neu" (the button shows the press a moment first).
+    QTest::keyClick(w.Board(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(w.state.FieldNumber, 3u);
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+
+    // So does a field from the menu.
+    newButton->setFocus(Qt::TabFocusReason);
+    Find<QAction>(w.mainF.get(), "Zufall1")->trigger();
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+
+    // And the information dialog, once it is closed.
+    newButton->setFocus(Qt::TabFocusReason);
+    AcceptNextModal();
+    Find<QAction>(w.mainF.get(), "In1")->trigger();
+    // The window system gives the main window back its activation; the
+    // board is the widget that then has the keys.
+    QCOMPARE(w.mainF->focusWidget(), w.Board());
+    w.mainF->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+
+    // And the field editor, once "Abbrechen" hides it.
+    newButton->setFocus(Qt::TabFocusReason);
+    Find<QAction>(w.mainF.get(), "Benutzerdeffiniert1")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(w.benutzerF.get()));
+    Find<QPushButton>(w.benutzerF.get(), "BitBtn4")->click();
+    QCOMPARE(w.mainF->focusWidget(), w.Board());
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+}
+
+void KeyboardTest::tabWalksBoardNewButtonAndBonusIcon() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QWidget* board = w.Board();
+    QWidget* newButton = Find<QWidget>(w.mainF.get(), "BitBtn2");
+    QWidget* bonus = Find<QWidget>(w.mainF.get(), "Image2");
+    const auto tab = [](Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(tab(), newButton);
+    QCOMPARE(tab(), bonus);
+    QCOMPARE(tab(), board);
+    QCOMPARE(tab(Qt::ShiftModifier), bonus);
+
+    // Without the bonus the icon is hidden and out of the way.
+    w.state.BonusState = Bonus::Used;
+    w.mainF->SetBonusIconVisible(false);
+    QCOMPARE(QApplication::focusWidget(), board);  // the focus left the hidden icon
+    QCOMPARE(tab(), newButton);
+    QCOMPARE(tab(), board);
+
+    // The scroll bars never take the focus.
+    for (const char* name : {"ScrollBar1", "ScrollBar2"})
+        QCOMPARE(w.Bar(name)->focusPolicy(), Qt::NoFocus);
+}
+
+void KeyboardTest::cursorIsHiddenUntilTheFirstKey() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    QSignalSpy changes(w.Board(), &BoardWidget::cursorChanged);
+    QVERIFY(!w.Board()->CursorShown());
+
+    // Scrolled away from the first square, the first key shows the cursor
+    // on the first square in view, without moving it or scrolling.
+    w.Bar("ScrollBar1")->setValue(5);
+    w.Bar("ScrollBar2")->setValue(3);
+    w.Key(Qt::Key_Down);
+    QVERIFY(w.Board()->CursorShown());
+    QCOMPARE(w.Board()->CursorSquare(), (Square{6, 4}));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(w.Horizontal(), 5);
+    QCOMPARE(w.Vertical(), 3);
+
+    // From then on the keys move it.
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{6, 5}));
+    QCOMPARE(changes.count(), 2);
+}
+
+void KeyboardTest::cursorMoves_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<Square>("from");
+    QTest::addColumn<Square>("to");
+    QTest::addColumn<int>("pages");  // view heights added to the row of `to`
+
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, pad = Qt::KeypadModifier;
+    QTest::newRow("right") << int(Qt::Key_Right) << none << Square{5, 5} << Square{6, 5} << 0;
+    QTest::newRow("left") << int(Qt::Key_Left) << none << Square{5, 5} << Square{4, 5} << 0;
+    QTest::newRow("up") << int(Qt::Key_Up) << none << Square{5, 5} << Square{5, 4} << 0;
+    QTest::newRow("down") << int(Qt::Key_Down) << none << Square{5, 5} << Square{5, 6} << 0;
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << Square{5, 5} << Square{5, 6} << 0;
+    QTest::newRow("left edge") << int(Qt::Key_Left) << none << Square{1, 5} << Square{1, 5} << 0;
+    QTest::newRow("right edge") << int(Qt::Key_Right) << none << Square{kColumns, 5}
+                                << Square{kColumns, 5} << 0;
+    QTest::newRow("top edge") << int(Qt::Key_Up) << none << Square{5, 1} << Square{5, 1} << 0;
+    QTest::newRow("bottom edge") << int(Qt::Key_Down) << none << Square{5, kRows}
+                                 << Square{5, kRows} << 0;
+    QTest::newRow("home") << int(Qt::Key_Home) << none << Square{7, 9} << Square{1, 9} << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << none << Square{7, 9} << Square{kColumns, 9} << 0;
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << Square{7, 9} << Square{1, 1} << 0;
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << Square{7, 9} << Square{kColumns, kRows}
+                              << 0;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << Square{7, 2} << Square{7, 2}
+                               << 1;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << Square{7, 35} << Square{7, 35} << -1;
+    QTest::newRow("page up at the top")
+        << int(Qt::Key_PageUp) << none << Square{7, 2} << Square{7, 1} << 0;
+    QTest::newRow("page down at the bottom")
+        << int(Qt::Key_PageDown) << none << Square{7, kRows - 1} << Square{7, kRows} << 0;
+    QTest::newRow("ctrl+right does nothing")
+        << int(Qt::Key_Right) << ctrl << Square{5, 5} << Square{5, 5} << 0;
+}
+
+// A field larger than the view.
+void KeyboardTest::cursorMoves() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(Square, from);
+    QFETCH(Square, to);
+    QFETCH(int, pages);
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    QVERIFY(w.state.VisibleRows < kRows && w.state.VisibleColumns < kColumns);
+    w.Board()->SetCursor(from, true);
+    to.row += pages * w.state.VisibleRows;
+    w.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.Board()->CursorSquare(), to);
+    QVERIFY(w.Board()->CursorShown());
+    // Wherever it went, it is in view.
+    QVERIFY(ViewArea(w.Horizontal(), w.Vertical(), w.state.VisibleColumns, w.state.VisibleRows)
+                .Contains(to));
+}
+
+void KeyboardTest::mouseReleaseMovesAndHidesTheCursor() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    w.CursorTo({2, 2});
+    w.Bar("ScrollBar1")->setValue(4);
+    w.Bar("ScrollBar2")->setValue(6);
+    // A middle-button release: the cursor goes there, and nothing opens.
+    w.Click(Qt::MiddleButton, {9, 8});
+    QCOMPARE(w.Board()->CursorSquare(), (Square{9, 8}));
+    QVERIFY(!w.Board()->CursorShown());
+    QCOMPARE(CoveredSquares(w.state.Grid), kColumns * kRows);
+    // The next key shows it there, where the mouse left it.
+    w.Key(Qt::Key_Left);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{9, 8}));
+    QVERIFY(w.Board()->CursorShown());
+}
+
+void KeyboardTest::cursorScrollsTheViewAsLittleAsNeeded() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    const int columns = w.state.VisibleColumns, rows = w.state.VisibleRows;
+    QSignalSpy horizontal(w.Bar("ScrollBar1"), &QScrollBar::valueChanged);
+    QSignalSpy vertical(w.Bar("ScrollBar2"), &QScrollBar::valueChanged);
+
+    // Inside the view nothing scrolls.
+    w.Board()->SetCursor({columns, rows}, true);
+    w.Key(Qt::Key_Left);
+    w.Key(Qt::Key_Right);
+    QCOMPARE(horizontal.count() + vertical.count(), 0);
+
+    // One square past the right edge: one column.
+    w.Key(Qt::Key_Right);
+    QCOMPARE(w.Horizontal(), 1);
+    QCOMPARE(w.Vertical(), 0);
+    // One past the bottom: one row.
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.Horizontal(), 1);
+    QCOMPARE(w.Vertical(), 1);
+    // The far corner: the view's last positions.
+    w.Key(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w.Horizontal(), kColumns - columns);
+    QCOMPARE(w.Vertical(), kRows - rows);
+    // The row's start: back to the left, the rows stay.
+    w.Key(Qt::Key_Home);
+    QCOMPARE(w.Horizontal(), 0);
+    QCOMPARE(w.Vertical(), kRows - rows);
+    QCOMPARE(horizontal.count(), 3);
+    QCOMPARE(vertical.count(), 2);
+
+    // The scroll repainted the board: the top-left square on screen is the
+    // first square in view, opened here to tell it apart.
+    w.state.Grid(1, kRows - rows + 1).Value = 0;
+    w.Bar("ScrollBar2")->setValue(w.Vertical() - 1);
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.Vertical(), kRows - rows);
+    const QImage screen = w.Board()->grab().toImage();
+    // A sunken square: its top-left pixel is the bevel's shadow.
+    QCOMPARE(screen.pixelColor(0, 0), QColor(128, 128, 128));
+}
+
+// The same moves, once with the keys and once with the mouse, on two
+// games with the same field, end alike in everything the player sees and
+// hears.
+void KeyboardTest::keysPlayAsTheMouseDoes() {
+    Outcome byKeys, byMouse;
+    {
+        Keyboard w;
+        w.Field(kTwinField);
+        w.CursorTo({1, 1});
+        w.Key(Qt::Key_Space);  // floods the empty corner
+        w.CursorTo({4, 3});
+        w.Key(Qt::Key_F);  // a flag on a mine
+        w.CursorTo({5, 3});
+        w.Key(Qt::Key_Space, Qt::ControlModifier);  // a flag on a safe square
+        w.Key(Qt::Key_F);                           // ... turned into a question mark
+        w.CursorTo({1, 4});
+        w.Key(Qt::Key_Return);  // a mine: the bonus flags it
+        w.CursorTo({5, 4});
+        w.Key(Qt::Key_Enter, Qt::KeypadModifier);  // the last mine, without bonus: lost
+        byKeys = OutcomeOf(w);
+    }
+    {
+        Keyboard w;
+        w.Field(kTwinField);
+        w.Click(Qt::LeftButton, {1, 1});
+        w.Click(Qt::RightButton, {4, 3});
+        w.Click(Qt::RightButton, {5, 3});
+        w.Click(Qt::RightButton, {5, 3});
+        w.Click(Qt::LeftButton, {1, 4});
+        w.Click(Qt::LeftButton, {5, 4});
+        byMouse = OutcomeOf(w);
+    }
+    QCOMPARE(byKeys.values, byMouse.values);
+    QCOMPARE(byKeys.flags, byMouse.flags);
+    QCOMPARE(byKeys.correctFlags, byMouse.correctFlags);
+    QCOMPARE(byKeys.bonus, byMouse.bonus);
+    QCOMPARE(byKeys.messages, byMouse.messages);
+    QCOMPARE(byKeys.cues, byMouse.cues);
+    // The games did what the moves say: a flood, the bonus, the loss.
+    QCOMPARE(byKeys.messages, std::vector<std::string>{"Der Minenbonus ist verbraucht !"});
+    QCOMPARE(byKeys.bonus, static_cast<int>(Bonus::GameLost));
+    QCOMPARE(byKeys.values[0], 0);
+    QCOMPARE(byKeys.values[2 * 5 + 4], int(CellQuestioned));
+}
+
+void KeyboardTest::keysActAtTheCursorInAScrolledView() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    w.CursorTo({kColumns - 2, kRows - 3});
+    QVERIFY(w.Horizontal() > 0 && w.Vertical() > 0);
+    w.Key(Qt::Key_F);
+    QCOMPARE(w.state.Grid(kColumns - 2, kRows - 3).Value, CellFlagged);
+    QCOMPARE(w.state.FlagCount, 1);
+    QCOMPARE(CoveredSquares(w.state.Grid), kColumns * kRows - 1);
+}
+
+void KeyboardTest::keysOnAHiddenCursorOnlyShowIt() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    w.Key(Qt::Key_Space);
+    QVERIFY(w.Board()->CursorShown());
+    QCOMPARE(CoveredSquares(w.state.Grid), kColumns * kRows);
+    QVERIFY(w.Cues().empty());
+
+    // A cursor scrolled out of view comes back into view first.
+    w.Bar("ScrollBar1")->setValue(20);
+    w.Key(Qt::Key_F);
+    QCOMPARE(w.state.FlagCount, 0);
+    QCOMPARE(w.Horizontal(), 0);
+    w.Key(Qt::Key_F);
+    QCOMPARE(w.state.Grid(1, 1).Value, CellFlagged);
+}
+
+// A new field keeps the cursor inside it, and shown when it was; a hidden
+// cursor stays hidden.
+void KeyboardTest::newFieldKeepsTheCursorInside() {
+    Keyboard w;
+    w.Field(kColumns, kRows, 0);
+    w.CursorTo({30, 25});
+    w.Field(10, 8, 0);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{10, 8}));
+    QVERIFY(w.Board()->CursorShown());
+
+    // The view of a new field starts at the first square; the next key
+    // brings the cursor back into it.
+    w.Field(kColumns, kRows, 0);
+    w.CursorTo({kColumns - 2, kRows - 2});
+    w.Field(kColumns, kRows, 0);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{kColumns - 2, kRows - 2}));
+    QVERIFY(w.Board()->CursorShown());
+    QCOMPARE(w.Horizontal(), 0);
+    w.Key(Qt::Key_Right);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{kColumns - 1, kRows - 2}));
+    QVERIFY(ViewArea(w.Horizontal(), w.Vertical(), w.state.VisibleColumns, w.state.VisibleRows)
+                .Contains(w.Board()->CursorSquare()));
+
+    w.Click(Qt::LeftButton, {3, 3});
+    w.Field(2, 2, 0);
+    QCOMPARE(w.Board()->CursorSquare(), (Square{2, 2}));
+    QVERIFY(!w.Board()->CursorShown());
+}
+
+// During a reveal's pause a key does what the same click would do then,
+// once: a held key's repeats add nothing.
+void KeyboardTest::keysDuringAPausedRevealActOnce() {
+    Keyboard w;
+    // A flood from the left stops at the mines of column 13; columns 14 and
+    // 15 are a second, separate area.
+    std::vector<std::string> picture(10, "............*..");
+    w.Field(picture);
+    w.state.RevealPause = 0.02;
+    bool pressed = false;
+    int coveredThen = 0;
+    QTimer::singleShot(60, [&] {
+        pressed = true;
+        coveredThen = CoveredSquares(w.state.Grid);
+        w.Key(Qt::Key_Home, Qt::ControlModifier);  // shows the cursor where the click left it
+        w.Key(Qt::Key_End);
+        QCOMPARE(w.Board()->CursorSquare(), (Square{15, 1}));
+        // F held down: one flag, not a question mark.
+        QTest::keyPress(w.Board(), Qt::Key_F);
+        for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_F);
+        QTest::keyRelease(w.Board(), Qt::Key_F);
+        // Space held down on the second area: one reveal, run to its end
+        // inside this pause, as a click's would.
+        w.Key(Qt::Key_End, Qt::ControlModifier);
+        QTest::keyPress(w.Board(), Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_Space);
+        QTest::keyRelease(w.Board(), Qt::Key_Space);
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 14; c <= 15; ++c)
+                if (c != 15 || r != 1) QVERIFY(w.state.Grid(c, r).Value >= 0);
+    });
+    w.Click(Qt::LeftButton, {1, 1});
+    QVERIFY(pressed);
+    QVERIFY(coveredThen > 40);  // the keys came while the flood was still going
+    // The flag went on once, and the first flood went on to its end.
+    QCOMPARE(w.state.Grid(15, 1).Value, CellFlagged);
+    QCOMPARE(w.state.FlagCount, 1);
+    QCOMPARE(CoveredSquares(w.state.Grid), 10);  // the mines
+    QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav"}));
+}
+
+void KeyboardTest::f10OpensTheFirstMenuAndEscapeReturnsToTheBoard() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    auto* game = Find<QMenu>(w.mainF.get(), "Info1");
+    QMenuBar* bar = w.mainF->menuBar();
+    // From "&Neu" as well as from the board.
+    Find<QWidget>(w.mainF.get(), "BitBtn2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(game->isVisible());
+    QCOMPARE(bar->activeAction(), game->menuAction());
+    QCOMPARE(game->activeAction(), Find<QAction>(w.mainF.get(), "In1"));
+    // The captions are as they were.
+    QCOMPARE(game->title(), QStringLiteral("Spiel"));
+
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
+    QCOMPARE(bar->activeAction(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+    // The board has the keys again.
+    w.Key(Qt::Key_Right);
+    QVERIFY(w.Board()->CursorShown());
+
+    // A menu closed otherwise (here by the window system) does the same.
+    Find<QWidget>(w.mainF.get(), "BitBtn2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    QTRY_VERIFY(game->isVisible());
+    game->close();
+    QTRY_COMPARE(w.mainF->focusWidget(), w.Board());
+}
+
+void KeyboardTest::altHighlightsTheMenuLine() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QMenuBar* bar = w.mainF->menuBar();
+    auto* game = Find<QMenu>(w.mainF.get(), "Info1");
+    const QRect title = bar->actionGeometry(game->menuAction());
+    const QImage before = bar->grab(title).toImage();
+
+    QTest::keyPress(w.Board(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.Board(), Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), game->menuAction());
+    QVERIFY(!game->isVisible());
+    // The highlight shows: the title looks otherwise than before.
+    const QImage highlighted = bar->grab(title).toImage();
+    QVERIFY(highlighted != before);
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(bar->grab(title).toImage(), before);
+
+    // Alt, then Down opens the menu; one Escape leaves the menus altogether.
+    QTest::keyPress(w.Board(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.Board(), Qt::Key_Alt);
+    QTRY_COMPARE(bar->activeAction(), game->menuAction());
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(game->isVisible());
+    QTest::keyClick(game, Qt::Key_Escape);
+    QTRY_VERIFY(!game->isVisible());
+    QCOMPARE(bar->activeAction(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(bar->grab(title).toImage(), before);
+}
+
+void KeyboardTest::bonusIconIsAButton() {
+    Keyboard w;
+    auto* bonus = Find<QAbstractButton>(w.mainF.get(), "Image2");
+    QVERIFY(bonus != nullptr);
+    bonus->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bonus, Qt::Key_Space);
+    QCOMPARE(w.platform.messages, std::vector<std::string>{kBonusStillAvailable});
+    QTest::keyClick(bonus, Qt::Key_Return);
+    QCOMPARE(w.platform.messages.size(), 2u);
+    // A held Return is one press.
+    QTest::keyPress(bonus, Qt::Key_Return);
+    Repeat(bonus, Qt::Key_Return);
+    QTest::keyRelease(bonus, Qt::Key_Return);
+    QCOMPARE(w.platform.messages.size(), 3u);
+    // A mouse click does not take the focus from the board.
+    w.Board()->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(bonus, Qt::LeftButton);
+    QCOMPARE(w.platform.messages.size(), 4u);
+    QVERIFY(w.Board()->hasFocus());
+}
+
+void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1") << qreal(1);
+    QTest::newRow("1.5") << qreal(1.5);
+    QTest::newRow("2") << qreal(2);
+}
+
+// The board rendered at a screen's scale: with the cursor, exactly the
+// two rings of its square change, each ring one colour all round.
+void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
+    QFETCH(qreal, scale);
+    Keyboard w;
+    w.Field({"....", ".*..", "...."});
+    w.state.Grid(1, 1).Value = 0;
+    w.state.Grid(2, 1).Value = 1;
+    w.state.Grid(3, 1).Value = CellFlagged;
+    w.state.Grid(4, 1).Value = CellQuestioned;
+    const auto render = [&] {
+        QImage image((QSizeF(4 * 24, 2 * 24) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        w.Board()->render(&image, QPoint(), QRegion(0, 0, 4 * 24, 2 * 24));
+        return image;
+    };
+    for (const Square square :
+         {Square{1, 1}, Square{2, 1}, Square{3, 1}, Square{4, 1}, Square{2, 2}}) {
+        w.Board()->SetCursor(square, false);
+        const QImage plain = render();
+        w.Board()->SetCursor(square, true);
+        const QImage framed = render();
+        const int ring = CursorRingWidth(scale);
+        const DeviceRect box = ToDevicePixels((square.column - 1) * 24, (square.row - 1) * 24,
+                                              square.column * 24, square.row * 24, scale);
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                const int fromEdge =
+                    std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
+                QColor expected = plain.pixelColor(x, y);
+                if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
+                if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
+                if (framed.pixelColor(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("square %1,%2 pixel %3,%4")
+                                         .arg(square.column)
+                                         .arg(square.row)
+                                         .arg(x)
+                                         .arg(y)));
+            }
+        }
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
