@@ -52,6 +52,16 @@ def wait_for(what, test, seconds=10.0):
         pump(0.1)
 
 
+def wait_for_quietly(test, seconds):
+    """Whether test() gives a true value within the time."""
+    end = time.monotonic() + seconds
+    while not test():
+        if time.monotonic() > end:
+            return False
+        pump(0.1)
+    return True
+
+
 def key(*names):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
@@ -215,17 +225,25 @@ def main():
     opened = wait_for("the opened square still reads \"verdeckt\"",
                       lambda: (lambda n: n if n not in ("", "verdeckt") else None)(
                           name_of(table.getAccessibleAt(row, column))), 10)
-    allowed = {"leer", "Fahne"} | {str(n) for n in range(1, 9)}
+    allowed = {"leer", "Fahne", "Mine"} | {str(n) for n in range(1, 9)}
     if opened not in allowed:
         fail(f"the opened square reads \"{opened}\"")
     print(f"access: the square now reads \"{opened}\"", flush=True)
-    if opened == "Fahne":
+    if opened in ("Mine", "Fahne"):
         step("a mine used the bonus: its message reaches the screen reader")
         text = wait_for("no message box with a text", lambda: message_text(app), 10)
         if "Minenbonus" not in text:
             fail(f"the message box reads \"{text}\"")
+        print("access: the message reads: " + text.replace("\n", " / "), flush=True)
         key("Return")
         wait_for("the message box stayed open", lambda: not message_text(app), 10)
+        wait_for("the mine the bonus caught does not read \"Fahne\"",
+                 lambda: name_of(table.getAccessibleAt(row, column)) == "Fahne", 10)
+        if not wait_for_quietly(
+                lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED), 5):
+            focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+            fail("the board did not get the keyboard back after the message; focused: "
+                 + ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused))
 
     step("flagging a covered square with F: the red counter says one fewer")
     pump(0.7)  # the counters are refreshed twice a second
@@ -233,9 +251,24 @@ def main():
     before = int(found_before.split(": ")[1])
     # The nearest covered square, found by reading the table, reached by
     # the arrow keys; the focus must arrive on it.
+    # A flood goes on opening squares, one a pause, after the first: the
+    # covered squares are read once they stay as they are.
     here = focus.cells[-1]
-    covered = [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
-               if name_of(table.getAccessibleAt(r, c)) == "verdeckt"]
+
+    def covered_now():
+        return [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
+                if name_of(table.getAccessibleAt(r, c)) == "verdeckt"]
+
+    covered = covered_now()
+    end = time.monotonic() + 30
+    while True:
+        pump(1.0)
+        again = covered_now()
+        if again == covered:
+            break
+        if time.monotonic() > end:
+            fail("the squares kept changing for 30 s after the move")
+        covered = again
     if not covered:
         fail("no covered square left to flag")
     target = min(covered, key=lambda rc: abs(rc[0] - here[0]) + abs(rc[1] - here[1]))
@@ -249,8 +282,11 @@ def main():
         fail(f"the focus is on row {focus.cells[-1][0]}, column {focus.cells[-1][1]}, "
              f"not on the covered square at row {target[0]}, column {target[1]}")
     key("f")
-    wait_for("the flagged square does not read \"Fahne\"",
-             lambda: name_of(table.getAccessibleAt(target[0], target[1])) == "Fahne", 10)
+    flagged = lambda: name_of(table.getAccessibleAt(target[0], target[1]))
+    if not wait_for_quietly(lambda: flagged() == "Fahne", 10):
+        fail(f"the flagged square at row {target[0]}, column {target[1]} reads "
+             f"\"{flagged()}\", not \"Fahne\"; focus events: "
+             + ", ".join(f"({r}, {c})" for r, c, _ in focus.cells))
     wait_for(f"the red counter did not go from {before} to {before - 1}",
              lambda: counter(app, "Finden") == f"Finden: {before - 1}", 10)
 
