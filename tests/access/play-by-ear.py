@@ -106,6 +106,15 @@ def name_of(accessible):
         return ""
 
 
+def give_keyboard_to_the_game(pid):
+    """Focuses the game's one visible window, as a window manager would."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
+                           capture_output=True, text=True)
+    for window in found.stdout.split():
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    pump(0.3)
+
+
 def the_application(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in children(desktop):
@@ -239,8 +248,13 @@ def main():
         wait_for("the message box stayed open", lambda: not message_text(app), 10)
         wait_for("the mine the bonus caught does not read \"Fahne\"",
                  lambda: name_of(table.getAccessibleAt(row, column)) == "Fahne", 10)
-        if not wait_for_quietly(
-                lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED), 5):
+        board_focused = lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED)
+        if not wait_for_quietly(board_focused, 2):
+            # A window manager gives the keyboard back to the window below a
+            # closed message box; this X server has none, so the test does
+            # what it would (no mouse event: the X server's input focus).
+            give_keyboard_to_the_game(args.pid)
+        if not wait_for_quietly(board_focused, 5):
             focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
             fail("the board did not get the keyboard back after the message; focused: "
                  + ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused))
