@@ -70,6 +70,7 @@ private slots:
     void spaceAndReturnToggleAMineAsAClickDoes();
     void mouseReleaseMovesAndHidesTheCursor();
     void smallerFieldKeepsTheCursorInside();
+    void cursorFrameShowsOnMinedAndEmptySquares_data();
     void cursorFrameShowsOnMinedAndEmptySquares();
 };
 
@@ -229,29 +230,46 @@ void EditorKeyboardTest::smallerFieldKeepsTheCursorInside() {
     QVERIFY(w.Box()->CursorShown());
 }
 
-// The frame: a black ring and a yellow one inside it, around the square
-// with its outline; nothing else of the box changes.
+void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1") << qreal(1);
+    QTest::newRow("1.5") << qreal(1.5);
+    QTest::newRow("2") << qreal(2);
+}
+
+// The frame, rendered at a screen's scale: a black ring and a yellow one
+// inside it around the square with its outline, on whole device pixels;
+// nothing else of the box changes.
 void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares() {
+    QFETCH(qreal, scale);
     EditorKeys w;
-    const QSize size = w.Box()->size();
+    // The first five columns and four rows of the box.
+    const QRect area(0, 0, 5 * 16 + 1, 4 * 16 + 1);
+    const auto render = [&] {
+        QImage image((QSizeF(area.size()) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        w.Box()->render(&image, QPoint(), QRegion(area));
+        return image;
+    };
     for (const bool mined : {true, false}) {
         // Square (3, 2), with or without its mine.
         if ((w.editor.EditorGrid(3, 2).Mine != 0) != mined)
             QTest::mouseClick(w.Box(), Qt::LeftButton, {}, QPoint(2 * 16 + 8, 16 + 8));
         QCOMPARE(w.editor.EditorGrid(3, 2).Mine != 0, mined);
         w.Box()->SetCursor({3, 2}, false);
-        const QImage plain = w.Box()->grab().toImage();
+        const QImage plain = render();
         w.Box()->SetCursor({3, 2}, true);
-        const QImage framed = w.Box()->grab().toImage();
-        QCOMPARE(framed.size(), size);
-        const QRect box(2 * 16, 16, 17, 17);
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
+        const QImage framed = render();
+        const int ring = CursorRingWidth(scale);
+        const DeviceRect box = ToDevicePixels(2 * 16, 16, 3 * 16 + 1, 2 * 16 + 1, scale);
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
                 const int fromEdge =
-                    std::min({x - box.left(), y - box.top(), box.right() - x, box.bottom() - y});
+                    std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
                 QColor expected = plain.pixelColor(x, y);
-                if (fromEdge == 0) expected = QColor(0, 0, 0);
-                if (fromEdge == 1) expected = QColor(255, 255, 0);
+                if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
+                if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
                 if (framed.pixelColor(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
             }
