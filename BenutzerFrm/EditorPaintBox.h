@@ -14,6 +14,9 @@ class EditorPaintBox : public QWidget {
 public:
     EditorPaintBox(const EditorField& field, QWidget* parent);
 
+    // What it paints from, for those that read the box another way.
+    const EditorField& Field() const { return field_; }
+
     // The keyboard cursor: the square it stands on, and whether it is shown.
     Square CursorSquare() const { return cursor_; }
     bool CursorShown() const { return cursorShown_; }

@@ -12,12 +12,14 @@
 #include <algorithm>
 
 #include "Artwork/Artwork.h"
+#include "BenutzerFrm/EditorBoxAccessible.h"
 #include "BenutzerFrm/EditorFileDialog.h"
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
 #include "Widgets/WidgetLook.h"
@@ -105,6 +107,10 @@ void TBenutzerF::BuildLayout() {
     Edit2 = NumberEdit(Panel2, "Edit2", 366);
     Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9, 447);
     Edit3 = NumberEdit(Panel2, "Edit3", 447);
+    // Each edit is named by the label before it.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
     BitBtn1 = Button(Panel2, "BitBtn1", QStringLiteral("OK"), QRect(485, 3, 50, 25));
     BitBtn1->setIcon(QIcon(Artwork::CheckIcon(devicePixelRatioF())));
     BitBtn1->setIconSize(QSize(16, 16));
@@ -119,6 +125,7 @@ void TBenutzerF::BuildLayout() {
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->viewport()->setAutoFillBackground(true);
     Image1 = new EditorPaintBox(field_, ScrollBox1);
+    boxNews_ = AnnounceEditorBox(Image1);
     ScrollBox1->setWidget(Image1);
     for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
         bar->setSingleStep(kEditorSquarePixels);
@@ -214,6 +221,7 @@ void TBenutzerF::PaintEditorField() {
     // The paint box's paint event draws these squares from the field.
     MarkSquaresDrawn(field_, PaintRange(field_, visible));
     Image1->update();
+    boxNews_->AllChanged();
 }
 
 // ---- Handlers ------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "Widgets/Guard.h"
 
 class EditorPaintBox;
+class GridAnnouncer;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -90,4 +91,6 @@ private:
     // Built on first use.
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    // Tells screen readers what changes in the paint box.
+    GridAnnouncer* boxNews_ = nullptr;
 };

@@ -103,9 +103,13 @@ void TInfoF::BuildLayout() {
     Memo1->installEventFilter(this);
     SetColour(Memo1, QPalette::Base, kAqua);
     Memo1->setGeometry(48, 73, 211, 144);
+    Memo1->setAccessibleName(QStringLiteral("Hinweis"));
 
     Image1 = PictureLabel(this, "Image1", Artwork::InfoMineIcon(dpr), 267, 76);
     Image2 = PictureLabel(this, "Image2", Artwork::InfoFlagIcon(dpr), 6, 205);
+    // The two pictures only decorate; a screen reader names them briefly.
+    Image1->setAccessibleName(QStringLiteral("Mine"));
+    Image2->setAccessibleName(QStringLiteral("Fahne"));
 
     BitBtn2 = new PictureButton(QStringLiteral("Beschreibung"), Artwork::BookIcon(dpr),
                                 kDescriptionSpacing, this);

@@ -23,6 +23,10 @@ public:
     void RepaintSquareNow(int column, int row, const std::optional<Cell>& spadeOverFace);
     void RepaintNow();
 
+    // What it paints from, for those that read the board another way.
+    const GameState& State() const { return state_; }
+    const BoardHost& Host() const { return host_; }
+
     // The keyboard cursor: the square it stands on, and whether it is shown.
     // It is view state only, never part of the field.
     Square CursorSquare() const { return cursor_; }

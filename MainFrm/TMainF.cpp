@@ -19,11 +19,14 @@
 #include "Artwork/Artwork.h"
 #include "Code/BoardView.h"
 #include "Code/Cell.h"
+#include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/BonusButton.h"
 #include "MainFrm/MenuBarStyle.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/AccessibleNames.h"
+#include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
 #include "Widgets/PictureButton.h"
@@ -62,6 +65,7 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
+    NameParts();
     setMinimumSize(1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
@@ -256,6 +260,16 @@ bool TMainF::focusNextPrevChild(bool next) {
     return true;
 }
 
+void TMainF::NameParts() {
+    NameWithCaption(Panel3, Label1->text(), Panel3->text());
+    NameWithCaption(Panel4, Label2->text(), Panel4->text());
+    Image2->setAccessibleName(QStringLiteral("1 Bombenbonus"));
+    ScrollBar1->setAccessibleName(QStringLiteral("Spalten"));
+    ScrollBar2->setAccessibleName(QStringLiteral("Zeilen"));
+    statusBar()->setAccessibleName(QStringLiteral("Feldgröße"));
+    boardNews_ = AnnounceBoard(Image1);
+}
+
 // ---- The board as the game sees it --------------------------------------
 
 int TMainF::HorizontalPosition() const { return ScrollBar1->value(); }
@@ -292,9 +306,12 @@ void TMainF::RepaintBoard() {
     // Every field start ends with a whole repaint.
     if (game_.state.FieldNumber != cursorField_) FollowNewField();
     Image1->RepaintNow();
+    boardNews_->AllChanged();
 }
 void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) {
     Image1->RepaintSquareNow(column, row, spadeOverFace);
+    // The spade only digs; the square's new face is the change.
+    if (!spadeOverFace) boardNews_->SquareChanged(column, row);
 }
 
 // ---- Start-up -----------------------------------------------------------

@@ -17,6 +17,7 @@
 
 class BoardWidget;
 class BonusButton;
+class GridAnnouncer;
 class QAction;
 class QDialog;
 class QFrame;
@@ -118,6 +119,8 @@ private:
     // Shows the cursor where it is if that square is in view, else on the
     // first square in view, and scrolls it into view.
     void ShowCursor(Square square);
+    // Names for screen readers where a part's text alone says too little.
+    void NameParts();
 
     GameContext game_;
     QtWindowGeometry geometry_;
@@ -146,4 +149,6 @@ private:
     QTimer* Timer1 = nullptr;
     QAction* Save1 = nullptr;
     QMenu* Info1 = nullptr;
+    // Tells screen readers what changes on the board.
+    GridAnnouncer* boardNews_ = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "Code/SavedGame.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
+#include "Widgets/AccessibleNames.h"
+#include "Widgets/GridAnnouncer.h"
 
 void TMainF::FormCreate() {
     ResolveFolders(
@@ -32,6 +34,8 @@ void TMainF::Timer1Timer() {
     const StatusTexts status = StatusTick(game_);
     Panel3->setText(QString::fromStdString(status.minesToFind));
     Panel4->setText(QString::fromStdString(status.mines));
+    NameWithCaption(Panel3, Label1->text(), Panel3->text());
+    NameWithCaption(Panel4, Label2->text(), Panel4->text());
     StatusPanel0->setText(QString::fromStdString(status.fieldSize));
     setWindowTitle(QString::fromStdString(status.caption));
 }
@@ -75,6 +79,8 @@ void TMainF::Laden1Click() {
 
 void TMainF::Image1MouseUp(MouseButton button, int x, int y) {
     HandleBoardClick(game_, button, x, y);
+    // A flood also opens squares out of view, which are not repainted.
+    boardNews_->AllChanged();
 }
 
 void TMainF::image1Paint() {

@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libsdl2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
+  at-spi2-core python3-pyatspi dbus            # the screen reader's view in the tests
+  qt6-base-private-dev                         # ... and its stand-in in the window tests
   dpkg-dev file desktop-file-utils appstream   # the Debian package and its checks
   clang-format git                             # the format check
   "$@"

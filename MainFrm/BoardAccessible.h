@@ -1,0 +1,36 @@
+#pragma once
+// The board as a screen reader reads it: a table of the whole field's rows
+// and columns, each cell named after what the square shows ("verdeckt",
+// "Fahne", "3"), read from the game record whenever it is asked for.
+#include <QString>
+
+#include "Code/Cell.h"
+#include "Widgets/GridAccessible.h"
+
+class BoardWidget;
+class GridAnnouncer;
+
+// What a sighted player sees on a square of the game's field.
+QString SquareName(const Cell& cell);
+
+class BoardAccessible : public GridAccessible {
+public:
+    explicit BoardAccessible(BoardWidget* board);
+
+    int Rows() const override;
+    int Columns() const override;
+    QString SquareName(int row, int column) const override;
+    QRect SquareRect(int row, int column) const override;
+    QPoint SquareAt(QPoint pixel) const override;
+    QPoint CursorPlace() const override;
+    bool CursorShown() const override;
+
+private:
+    BoardWidget* board_;
+};
+
+// Makes the board known to screen readers: its table is made when a client
+// first asks for it, and the returned announcer (a child of the board)
+// tells them of its changes. The window tells the announcer which squares
+// it repaints.
+GridAnnouncer* AnnounceBoard(BoardWidget* board);
