@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -22,11 +23,15 @@ QString DisplayText(const std::string& text) {
 }
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+    const QPointer<QWidget> owner = QApplication::activeWindow();
     QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), DisplayText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    owner);
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("MessageBox"));
     box.exec();
+    // The keys go back to the window the box came from, also where no window
+    // manager hands them back.
+    if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ struct Game : GameWindows {
         for (const std::string& row : rows)
             for (char square : row) mines += square == '*';
         state.MineCount = mines;
-        StartField(mainF->Game(), "alles");
+        StartField(mainF->Game(), FieldSquares::Generate);
         for (int r = 1; r <= state.Rows; ++r)
             for (int c = 1; c <= state.Columns; ++c)
                 state.Grid(c, r).Mine =
@@ -396,7 +396,7 @@ void AccessibilityTest::aLargeFieldMakesOnlyTheCellsAskedFor() {
     w.state.Columns = 250;
     w.state.Rows = 250;
     w.state.MineCount = 1000;
-    StartField(w.mainF->Game(), "alles");
+    StartField(w.mainF->Game(), FieldSquares::Generate);
     GridAccessible* board = Table(w.Board());
     QCOMPARE(board->rowCount(), 250);
     QCOMPARE(board->columnCount(), 250);
@@ -507,7 +507,7 @@ void AccessibilityTest::manyChangedSquaresMakeOneChange() {
     w.state.Columns = 100;
     w.state.Rows = 100;
     w.state.MineCount = 10;
-    StartField(w.mainF->Game(), "alles");
+    StartField(w.mainF->Game(), FieldSquares::Generate);
     QCoreApplication::processEvents();
     Heard().clear();
     // Thousands of squares repainted before the event loop runs again.
@@ -534,7 +534,7 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     w.state.Columns = 20;
     w.state.Rows = 12;
     w.state.MineCount = 30;
-    StartField(w.mainF->Game(), "alles");
+    StartField(w.mainF->Game(), FieldSquares::Generate);
     const std::vector<Told> resets =
         TableChanges(w.Board(), QAccessibleTableModelChangeEvent::ModelReset);
     QCOMPARE(resets.size(), size_t(1));
@@ -594,7 +594,7 @@ void AccessibilityTest::nothingIsToldWithoutAClient() {
         w.Click(Qt::RightButton, 2, 3);
         w.mainF->Timer1Timer();
         w.state.Columns = 20;
-        StartField(w.mainF->Game(), "alles");
+        StartField(w.mainF->Game(), FieldSquares::Generate);
         auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
         box->SetCursor({2, 2}, true);
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
