@@ -66,7 +66,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "bench-startup: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "bench-startup: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 for f in Trabolin bare_window first_window; do
   [ -x "$build/$f" ] || { echo "bench-startup: $build/$f is missing (build the targets Trabolin bare_window first_window)"; exit 1; }

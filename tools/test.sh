@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-tools/install-deps.sh
+tools/install-deps.sh --test
 
 # The tests get a temporary folder of their own (TMPDIR, which the tests,
 # Qt and mktemp all follow), so that whatever is left in it afterwards was

@@ -18,7 +18,7 @@ else
   build=$(cd "$1" && pwd)
 fi
 for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 
 # The game as a player lays it out: the executable with its folders beside
