@@ -182,7 +182,8 @@ QFileDialog* TBenutzerF::OpenDialog() {
         OpenDialog1 = MakeEditorFileDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
         OpenDialog1->setWindowTitle(QStringLiteral("Datei Laden"));
         OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-        OpenDialog1->setDirectory(openFolder_);
+        // It starts where the player's saves are, or at home before there are any.
+        OpenDialog1->setDirectory(QString::fromStdString(OpenDialogFolder(game_.funky)));
     }
     return OpenDialog1;
 }
@@ -229,8 +230,6 @@ void TBenutzerF::PaintEditorField() {
 void TBenutzerF::FormCreate() {
     InitEditorField(field_, game_.funky);
     ResetEditorField(false);
-    // The open dialog starts in the save folder once it is built.
-    openFolder_ = QString::fromStdString(game_.funky.SaveFolder);
 }
 
 void TBenutzerF::showEvent(QShowEvent* event) {

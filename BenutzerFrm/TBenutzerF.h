@@ -70,7 +70,6 @@ private:
     GameContext& game_;
     QtWindowGeometry geometry_;
     bool placed_ = false;
-    QString openFolder_;
 
     QFrame* Panel2 = nullptr;
     QLabel* Panel1 = nullptr;

@@ -34,6 +34,7 @@ std::string PlayerDataFolder(const PlayerHome& player) {
 
 void ResolveFolders(Funky& funky, const std::string& executableFolder, const PlayerHome& player) {
     funky.AppFolder = WithSeparator(executableFolder);
+    funky.HomeFolder = player.home.empty() ? std::string() : WithSeparator(player.home);
     const bool portable =
         IsFolder(funky.AppFolder + "daten") || IsFolder(funky.AppFolder + "musik");
     funky.SystemInstall = !portable;
@@ -50,6 +51,11 @@ void ResolveFolders(Funky& funky, const std::string& executableFolder, const Pla
     funky.DataFolder = SubFolderOr(share, "daten");
     funky.SoundFolder = SubFolderOr(share, "musik");
     funky.SaveFolder = PlayerDataFolder(player) + "trabolin/";
+}
+
+std::string OpenDialogFolder(const Funky& funky) {
+    if (IsFolder(funky.SaveFolder) || funky.HomeFolder.empty()) return funky.SaveFolder;
+    return funky.HomeFolder;
 }
 
 std::string GameFilePath(const Funky& funky) { return funky.SaveFolder + "Save.dat"; }

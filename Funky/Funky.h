@@ -28,6 +28,7 @@ struct Funky {
     std::string DataFolder;      // the description; in the portable folder also the save
     std::string SoundFolder;     // the cues
     std::string SaveFolder;      // where the game file is kept
+    std::string HomeFolder;      // the player's home; empty when unknown
     bool SystemInstall = false;  // the installed layout, not the portable folder
     std::string Version;         // "1.00" once the game has started
     std::uint8_t ReleaseMode = 0;
@@ -51,12 +52,18 @@ struct PlayerHome {
 //   folder itself when missing), and the game file is kept in the player's
 //   own folder, $XDG_DATA_HOME/trabolin/ or ~/.local/share/trabolin/,
 //   which the first save creates.
+// HomeFolder is the player's home either way.
 void ResolveFolders(Funky& funky, const std::string& executableFolder,
                     const PlayerHome& player = {});
 
 // The player's data folder by the XDG rules: $XDG_DATA_HOME when it is an
 // absolute path, else $HOME/.local/share; ends with the separator.
 std::string PlayerDataFolder(const PlayerHome& player);
+
+// The folder the field editor's open dialog starts in: SaveFolder once it
+// exists (an installed game's is made by the first save), else the player's
+// home (else SaveFolder all the same).
+std::string OpenDialogFolder(const Funky& funky);
 
 // The game file: SaveFolder + "Save.dat".
 std::string GameFilePath(const Funky& funky);

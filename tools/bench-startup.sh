@@ -12,44 +12,12 @@
 # and the anonymous memory (RssAnon). Then, once for each program, it lets
 # the program sit idle for 10 s (the game after its greeting has been
 # answered, so that the greeting's cue has played) and counts the wake-ups
-# of all its threads (/proc/PID/task/*/schedstat) and their CPU time.
+# of all its threads (/proc/PID/task/*/schedstat) and their CPU time
+# (bench/startup/idle.sh, which first_window runs as its hook).
 # --also adds another program to the rounds (for instance an older build
 # of the game, to compare before and after in one run); a NAME ending in
 # -1000-files starts it from the folder of 1,000 files.
 set -euo pipefail
-
-# ---- The idle measurement, run by first_window as its hook -------------
-# BENCH_PID is the program, DISPLAY its X server; $2 says whether to answer
-# the game's greeting first.
-if [ "${1:-}" = "--idle-hook" ]; then
-  pid=$BENCH_PID
-  if [ "$2" = "game" ]; then
-    # The greeting: press OK, which plays its cue and waits for its end.
-    xdotool search --sync --onlyvisible --pid "$pid" --name '^Trabollin$' >/dev/null
-    xdotool key Return
-    # The main window comes once the greeting has gone.
-    for _ in $(seq 100); do
-      xdotool search --onlyvisible --pid "$pid" --name '^Trabollin$' >/dev/null 2>&1 || break
-      sleep 0.1
-    done
-    # The game keeps its sound device open for a moment after a cue.
-    sleep 2
-  fi
-  sample() {
-    local runs=0 ns=0 f a b c
-    for f in /proc/"$pid"/task/*/schedstat; do
-      read -r a b c <"$f" 2>/dev/null || continue
-      ns=$((ns + a)); runs=$((runs + c))
-    done
-    echo "$runs $ns"
-  }
-  read -r runs0 ns0 < <(sample)
-  sleep 10
-  read -r runs1 ns1 < <(sample)
-  threads=$(awk '/^Threads:/ {print $2}' /proc/"$pid"/status)
-  echo "idle_wakeups=$((runs1 - runs0)) idle_cpu_ms=$(((ns1 - ns0) / 1000000)) idle_threads=$threads"
-  exit 0
-fi
 
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -66,7 +34,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "bench-startup: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "bench-startup: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 for f in Trabolin bare_window first_window; do
   [ -x "$build/$f" ] || { echo "bench-startup: $build/$f is missing (build the targets Trabolin bare_window first_window)"; exit 1; }
@@ -108,11 +76,12 @@ done
 echo
 
 echo "==> Idle for 10 s (the game after its greeting's cue)"
+idle_hook=$(printf '%q' "$root/bench/startup/idle.sh")
 for i in "${!names[@]}"; do
   case "${names[$i]}" in *-1000-files) continue ;; esac
   kind=game
   [ "${names[$i]}" = bare ] && kind=bare
-  line=$(run "${programs[$i]}" "${folders[$i]}" --settle 0.5 --hook "$root/tools/bench-startup.sh --idle-hook $kind" | grep idle_)
+  line=$(run "${programs[$i]}" "${folders[$i]}" --settle 0.5 --hook "$idle_hook $kind" | grep idle_)
   echo "${names[$i]} $line" >>"$work/idle"
 done
 

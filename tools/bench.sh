@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
+tools/install-deps.sh --test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target core_bench window_bench Trabolin bare_window first_window
 echo "==> Core benchmarks"

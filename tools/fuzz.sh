@@ -12,7 +12,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build-fuzz"
 
 # clang with libFuzzer and the sanitizer run-times, from Debian.
-"$root/tools/install-deps.sh" clang-14 libclang-rt-14-dev
+"$root/tools/install-deps.sh" --play clang-14 libclang-rt-14-dev
 compiler=clang++-14
 
 sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"

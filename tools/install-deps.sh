@@ -1,19 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Trabolin needs to build, play and test, when
-# any of them is missing. Usage: tools/install-deps.sh [extra packages...]
+# Installs the Debian packages Trabolin needs, when any of them is missing.
+#
+# Usage: tools/install-deps.sh --play [extra packages...]
+#        tools/install-deps.sh --test [extra packages...]
+#
+#   --play  what building and playing the game need (tools/play.sh)
+#   --test  those and the test extras: what the tests, the benchmarks, the
+#           format check and the Debian package's checks need
+#           (tools/test.sh, tools/bench.sh, tools/package.sh)
+#
+# Extra packages after the choice are installed as well. Installs through
+# sudo when not run as root, after one apt-get update.
 set -euo pipefail
 
-packages=(
+# Building and playing the game.
+play_packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-translations-l10n libgl-dev libsdl2-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth xdotool x11-utils
-  at-spi2-core python3-pyatspi dbus            # the screen reader's view in the tests
-  qt6-base-private-dev                         # ... and its stand-in in the window tests
-  dpkg-dev file desktop-file-utils appstream   # the Debian package and its checks
-  clang-format git                             # the format check
-  "$@"
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libsdl2-dev
+  fonts-dejavu-core
 )
+
+# The test extras, one concern a line; add a package to the line it
+# belongs to, or a new line.
+test_packages=(
+  libgtest-dev libgmock-dev                  # the core's tests
+  libbenchmark-dev libx11-dev                # the benchmarks (Xlib: the start-up one)
+  xvfb xauth xdotool x11-utils               # the game played in a real X server
+  dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
+  clang-format git                           # the format check
+  at-spi2-core python3-pyatspi dbus          # the screen reader's view in the tests
+  qt6-base-private-dev                       # ... and its stand-in in the window tests
+)
+
+usage() {
+  sed -n '4,11s/^# \{0,1\}//p' "$0" >&2
+  exit 2
+}
+
+case "${1:-}" in
+  --play) what="building and playing"; packages=("${play_packages[@]}") ;;
+  --test) what="building, playing and testing"; packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
+shift
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,13 +54,13 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "==> All needed Debian packages are installed."
+  echo "==> The Debian packages for $what are installed."
   exit 0
 fi
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "==> Installing missing Debian packages: ${missing[*]}"
+echo "==> Installing the missing Debian packages for $what: ${missing[*]}"
 echo "==> Updating the package lists (apt-get update)"
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

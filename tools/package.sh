@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh lintian
+tools/install-deps.sh --test lintian
 echo "==> Configuring the build in build/"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRABOLIN_GUI=ON -DTRABOLIN_TESTS=ON \
   -DTRABOLIN_BENCHMARKS=OFF >/dev/null

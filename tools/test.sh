@@ -7,8 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+# The major versions of clang-format whose layout the format check accepts,
+# separated by spaces.
+formatter_versions="14"
 
-tools/install-deps.sh
+tools/install-deps.sh --test
 
 # The tests get a temporary folder of their own (TMPDIR, which the tests,
 # Qt and mktemp all follow), so that whatever is left in it afterwards was
@@ -27,21 +30,51 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 # The C++ files as .clang-format lays them out; the tests run either way.
+# A missing, failing or unknown clang-format fails the check: another
+# major version lays the same files out differently.
+check_format() {
+  local version output rc=0 unformatted
+  local sources=()
+  if ! command -v clang-format >/dev/null; then
+    echo "==> FAILED: clang-format is missing (tools/install-deps.sh --test installs it)"
+    return 1
+  fi
+  version=$(clang-format --version 2>/dev/null | sed -n 's/.*clang-format version \([0-9][0-9]*\).*/\1/p')
+  if [ -z "$version" ]; then
+    echo "==> FAILED: \"clang-format --version\" does not say which version it is"
+    return 1
+  fi
+  if [[ " $formatter_versions " != *" $version "* ]]; then
+    echo "==> FAILED: clang-format $version is not one this check knows (it knows: $formatter_versions);"
+    echo "    another major version lays the files out differently"
+    return 1
+  fi
+  if [ -d .git ] || [ -f .git ]; then
+    mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+  else
+    mapfile -t sources < <(find . -path ./build -prune -o -path './build-*' -prune -o \
+      \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  if [ ${#sources[@]} -eq 0 ]; then
+    echo "==> FAILED: found no C++ files to check"
+    return 1
+  fi
+  output=$(clang-format --dry-run --Werror "${sources[@]}" 2>&1) || rc=$?
+  [ "$rc" -eq 0 ] && return 0
+  unformatted=$(grep -o '^[^:]*:[0-9]*:[0-9]*: error' <<<"$output" | cut -d: -f1 | sort -u || true)
+  if [ -n "$unformatted" ]; then
+    echo "==> FAILED: these files are not formatted (clang-format -i FILE formats one):"
+    printf '  %s\n' $unformatted
+  else
+    echo "==> FAILED: clang-format ended with status $rc:"
+    sed 's/^/  /' <<<"$output" | head -20
+  fi
+  return 1
+}
+
 status=0
-echo "==> Checking the format of the C++ files (.clang-format)"
-if [ -d .git ]; then
-  mapfile -t sources < <(git ls-files '*.cpp' '*.h')
-else
-  mapfile -t sources < <(find . -path ./build -prune -o -path './build-*' -prune -o \
-    \( -name '*.cpp' -o -name '*.h' \) -print)
-fi
-unformatted=$(clang-format --dry-run "${sources[@]}" 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: warning' \
-  | cut -d: -f1 | sort -u || true)
-if [ -n "$unformatted" ]; then
-  echo "==> FAILED: these files are not formatted (clang-format -i FILE formats one):"
-  printf '  %s\n' $unformatted
-  status=1
-fi
+echo "==> Checking the format of the C++ files (.clang-format, clang-format $formatter_versions)"
+check_format || status=1
 
 # run_tests BUILD_FOLDER [ctest options...]
 run_tests() {

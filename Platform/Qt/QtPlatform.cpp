@@ -2,18 +2,25 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "Platform/Posix/PosixSaveFiles.h"
 #include "Platform/Qt/SdlSound.h"
+#include "Platform/Xdg/DefaultApplication.h"
 
 namespace {
 
@@ -33,6 +40,27 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text) {
     // manager hands them back.
     if (owner && owner->isVisible()) owner->activateWindow();
 }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Whether the desktop has a program for the file's type (from the shared
+// MIME database, by name and content) or for a type it is a kind of.
+bool HasProgramFor(const QString& file) {
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(file);
+    if (!mime.isValid() || mime.isDefault()) return false;
+    std::vector<std::string> types{mime.name().toStdString()};
+    for (const QString& alias : mime.aliases()) types.push_back(alias.toStdString());
+    for (const QString& parent : mime.allAncestors()) types.push_back(parent.toStdString());
+    const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    XdgEnvironment environment;
+    environment.home = QDir::homePath().toStdString();
+    environment.configHome = variable("XDG_CONFIG_HOME");
+    environment.configDirs = variable("XDG_CONFIG_DIRS");
+    environment.dataHome = variable("XDG_DATA_HOME");
+    environment.dataDirs = variable("XDG_DATA_DIRS");
+    environment.currentDesktop = variable("XDG_CURRENT_DESKTOP");
+    return DefaultApplication(XdgFoldersFrom(environment), types).has_value();
+}
+#endif
 
 }  // namespace
 
@@ -82,9 +110,25 @@ ScreenSize QtPlatform::Size() {
 OpenResult QtPlatform::Open(const std::string& path) {
     const QString file = QString::fromStdString(path);
     if (!QFileInfo::exists(file)) return OpenResult::NoDocument;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // A freedesktop.org desktop: the launcher would start, find no program
+    // and write its complaints to the terminal; so the desktop is asked
+    // first whether a program is set up for the document's type, and the
+    // launcher's own output goes nowhere.
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty() || !HasProgramFor(file)) return OpenResult::NoProgram;
+    QProcess process;
+    process.setProgram(launcher);
+    process.setArguments({file});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached() ? OpenResult::Opened : OpenResult::NoProgram;
+#else
     // Qt reports a desktop without a program (or a launcher) for the
     // document; a program that starts and then fails is the desktop's to
     // report.
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file)) ? OpenResult::Opened
                                                                 : OpenResult::NoProgram;
+#endif
 }

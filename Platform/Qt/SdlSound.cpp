@@ -40,6 +40,29 @@ namespace {
 // Keeps SDL's own messages off the terminal.
 void QuietLog(void*, int, SDL_LogPriority, const char*) {}
 
+// libasound's error handler and the call that installs one, as its
+// <alsa/error.h> declares them.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// While SDL probes ALSA on a machine without a sound card, libasound's
+// default handler writes its complaints ("ALSA lib ... cannot find card")
+// to the terminal. SDL loads libasound at run time; the same library is
+// loaded here first and given a handler that says nothing, and it stays
+// loaded, so the handler holds whenever SDL loads it again. Where there is
+// no libasound, nothing is done.
+void QuietenAlsa() {
+    QLibrary alsa;
+    alsa.setFileNameAndVersion(QStringLiteral("asound"), 2);
+    if (!alsa.load()) return;
+    const auto setHandler =
+        reinterpret_cast<AlsaSetErrorHandler>(alsa.resolve("snd_lib_error_set_handler"));
+    if (setHandler != nullptr) setHandler(QuietAlsa);
+}
+
 // The format the cues are played in; SDL converts it to the device's.
 constexpr int kFrequency = 22050;
 constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
@@ -123,6 +146,7 @@ bool SdlSound::EnsureAudio() {
         sdl_ = LoadSdl(library_);
         if (!sdl_) return false;
         sdl_->SDL_LogSetOutputFunction(QuietLog, nullptr);
+        QuietenAlsa();
         sdl_->SDL_SetMainReady();
         // The game ends through its own windows; SDL must not swallow
         // SIGINT and SIGTERM.

@@ -100,6 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
                    "share/games/trabolin/", "home/data/trabolin/", true}),
     [](const ::testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
+// The field editor's open dialog starts in the player's save folder once a
+// save has made it, else in the player's home; the portable folder's save
+// folder is its data folder, which is there. The player's home is
+// <root>/home/me/, the save folder of an installed game <root>/home/data/trabolin/.
+struct OpenFolderCase {
+    const char* name;
+    bool portable;
+    bool saveFolderMade;
+    bool homeKnown;
+    const char* openFolder;  // relative to the root
+};
+
+class OpenDialogStart : public FoldersTest, public ::testing::WithParamInterface<OpenFolderCase> {};
+
+TEST_P(OpenDialogStart, SaveFolderOnceItExistsElseHome) {
+    const OpenFolderCase& c = GetParam();
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "home/me");
+    fs::create_directories(root / (c.portable ? "bin/daten" : "share/games/trabolin/daten"));
+    ResolveFolders(funky, (root / "bin").string(),
+                   {(root / "home/data").string(), c.homeKnown ? (root / "home/me").string() : ""});
+    if (c.saveFolderMade) {
+        ASSERT_FALSE(MakeSaveFolder(funky));
+    }
+    EXPECT_EQ(OpenDialogFolder(funky), root.string() + "/" + c.openFolder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenDialogStart,
+    ::testing::Values(
+        OpenFolderCase{"Portable", true, false, true, "bin/daten/"},
+        OpenFolderCase{"InstalledBeforeTheFirstSave", false, false, true, "home/me/"},
+        OpenFolderCase{"InstalledAfterTheFirstSave", false, true, true, "home/data/trabolin/"},
+        OpenFolderCase{"InstalledWithoutAHome", false, false, false, "home/data/trabolin/"}),
+    [](const ::testing::TestParamInfo<OpenFolderCase>& p) { return std::string(p.param.name); });
+
 struct HomeCase {
     const char* name;
     const char* xdgDataHome;

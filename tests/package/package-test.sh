@@ -16,7 +16,7 @@ if ! command -v dpkg-deb >/dev/null; then
   exit 77
 fi
 for tool in cpack dpkg-shlibdeps file desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null || { echo "package: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "package: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -18,7 +18,7 @@ else
   build=$(cd "$1" && pwd)
 fi
 for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
+  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 
 # The game as a player lays it out: the executable with its folders beside
@@ -87,56 +87,92 @@ answer_boxes() {
   return 0
 }
 
-step "starting the game in $game"
-# On the X server whatever platform the environment names, so an inherited
-# offscreen one cannot hide the game from it.
-QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$exe" >"$game/out.log" 2>&1 &
-game_pid=$!
+# Starts the game on the X server, whatever platform the environment
+# names, so an inherited offscreen one cannot hide the game from it.
+start_game() {
+  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$exe" >>"$game/out.log" 2>&1 &
+  game_pid=$!
+}
 
-info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear"
-step "the information dialog greets; pressing OK"
-[ "$(windows | wc -l)" -eq 1 ] || fail "the main window came before the greeting was closed"
-xdotool key Return
-
-main=""
-for _ in $(seq 100); do
-  for id in $(windows); do
-    if [ "$id" != "$info" ]; then main=$id; fi
+# The game's main window once the given window (the greeting) is there;
+# prints its id.
+find_main_window() {
+  local info=$1 id
+  for _ in $(seq 100); do
+    for id in $(windows); do
+      if [ "$id" != "$info" ]; then echo "$id"; return 0; fi
+    done
+    sleep 0.1
   done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-[ -n "$main" ] || fail "the main window did not come on screen"
-eval "$(geometry "$main")"
-step "main window at $X,$Y, $WIDTH x $HEIGHT"
-[ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
+  return 1
+}
+
+# The greeting: the information dialog comes alone, and OK brings the main
+# window at its start-up size. Leaves its id in main and its geometry in X,
+# Y, WIDTH, HEIGHT; the argument names the start in failures.
+greet() {
+  local which=$1 info
+  info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear ($which start)"
+  step "the information dialog greets; pressing OK"
+  [ "$(windows | wc -l)" -eq 1 ] || fail "the main window came before the greeting was closed ($which start)"
+  xdotool key Return
+  main=$(find_main_window "$info") || fail "the main window did not come on screen ($which start)"
+  eval "$(geometry "$main")"
+  step "main window at $X,$Y, $WIDTH x $HEIGHT"
+  [ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
+}
+
+# Chooses a menu item by keys: Alt, Right as often as the first argument
+# says, Down as often as the second, and Return; then runs the third (a
+# command that waits for the item's effect) and tries again, up to three
+# times, while it fails.
+choose_from_menu() {
+  local rights=$1 downs=$2 effect=$3 attempt
+  for attempt in 1 2 3; do
+    xdotool key alt; sleep 0.4
+    for _ in $(seq "$rights"); do xdotool key Right; sleep 0.3; done
+    for _ in $(seq "$downs"); do xdotool key Down; sleep 0.4; done
+    xdotool key Return
+    "$effect" && return 0
+    step "the menu did not answer yet (attempt $attempt); closing it and trying again"
+    xdotool key Escape Escape; sleep 0.5
+  done
+  return 1
+}
+
+# The main window has become a one-square field (message boxes answered).
+# Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
+small_field() {
+  sleep 1
+  answer_boxes "$main" 1
+  eval "$(geometry "$main")"
+  [ "$WIDTH" -lt 300 ]
+}
+
+# A window besides the main one has come; leaves its id in farewell.
+farewell_window() {
+  local id
+  sleep 0.5
+  farewell=""
+  for _ in $(seq 30); do
+    for id in $(windows); do [ "$id" != "$main" ] && farewell=$id; done
+    [ -n "$farewell" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+step "starting the game in $game"
+start_game
+greet first
 
 # A square in the middle of the start-up field.
 xdotool mousemove $((X + 6 * 24 + 12)) $((Y + 20 + 43 + 4 * 24 + 12)) click 1
 answer_boxes "$main" 1
 
-# Chooses the first item of a menu by keys: Alt, then Right as often as
-# given, Down and Return; tried again while the main window has not become
-# a one-square field. Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
-choose_first_item_for_a_small_field() {
-  local rights=$1 attempt
-  for attempt in 1 2 3; do
-    xdotool key alt; sleep 0.4
-    for _ in $(seq "$rights"); do xdotool key Right; sleep 0.3; done
-    xdotool key Down; sleep 0.4
-    xdotool key Return; sleep 1
-    answer_boxes "$main" 1
-    eval "$(geometry "$main")"
-    [ "$WIDTH" -lt 300 ] && return 0
-    step "the menu did not answer yet (attempt $attempt); closing it and trying again"
-    xdotool key Escape Escape; sleep 0.5
-  done
-}
-
 step "starting an ascending game through the menu"
-choose_first_item_for_a_small_field 1
+choose_from_menu 1 1 small_field || fail "no one-square field after \"Steigend\""
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
-[ "$WIDTH" -lt 300 ] || fail "no one-square field after \"Steigend\""
 
 step "solving the first level"
 xdotool mousemove $((X + 12)) $((Y + 20 + 43 + 12)) click 1
@@ -158,22 +194,7 @@ size=$(stat -c %s "$saves/Save.dat")
 saved=$(od -An -c "$saves/Save.dat")
 
 step "leaving through ENDE"
-farewell=""
-for attempt in 1 2 3; do
-  xdotool key alt; sleep 0.4
-  xdotool key Down; sleep 0.4
-  xdotool key Down; sleep 0.3
-  xdotool key Return; sleep 0.5
-  for _ in $(seq 30); do
-    for id in $(windows); do [ "$id" != "$main" ] && farewell=$id; done
-    [ -n "$farewell" ] && break
-    sleep 0.1
-  done
-  [ -n "$farewell" ] && break
-  step "the menu did not answer yet (attempt $attempt); closing it and trying again"
-  xdotool key Escape Escape; sleep 0.5
-done
-[ -n "$farewell" ] || fail "no information dialog at the end"
+choose_from_menu 0 2 farewell_window || fail "no information dialog at the end"
 [ "$(xdotool getwindowname "$farewell")" = "Trabollin" ] || fail "the window at the end is not the information dialog"
 step "the information dialog says goodbye; pressing OK"
 sleep 0.3
@@ -187,23 +208,11 @@ game_pid=""
 step "the game ended cleanly"
 
 step "starting the game again to load the saved game"
-SDL_AUDIODRIVER=dummy "$exe" >>"$game/out.log" 2>&1 &
-game_pid=$!
-info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear the second time"
-xdotool key Return
-main=""
-for _ in $(seq 100); do
-  for id in $(windows); do [ "$id" != "$info" ] && main=$id; done
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-[ -n "$main" ] || fail "the main window did not come on screen the second time"
-eval "$(geometry "$main")"
-[ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
+start_game
+greet second
 step "loading through \"Disk\" -> \"Laden\""
-choose_first_item_for_a_small_field 2
+choose_from_menu 2 1 small_field || fail "\"Laden\" did not bring back the saved field"
 step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
-[ "$WIDTH" -lt 300 ] || fail "\"Laden\" did not bring back the saved field"
 [ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
 game_pid=""

@@ -107,6 +107,7 @@ class EditorTest : public QObject {
     Q_OBJECT
 private slots:
     void firstShowingShowsTheInitialField();
+    void openDialogStartsInTheSaveFolder_data();
     void openDialogStartsInTheSaveFolder();
     void showingsKeepTheirPlaceAndTheField();
     void scrollingMovesTheRangeBySquares();
@@ -197,11 +198,24 @@ void EditorTest::firstShowingShowsTheInitialField() {
 }
 
 // An installed game keeps its files apart from its read-only data: the
-// "Laden" dialog starts where the player's saves are.
+// "Laden" dialog starts where the player's saves are, and at the player's
+// home before the first save has made that folder.
+void EditorTest::openDialogStartsInTheSaveFolder_data() {
+    QTest::addColumn<bool>("saveFolderMade");
+    QTest::newRow("after the first save") << true;
+    QTest::newRow("before the first save") << false;
+}
+
 void EditorTest::openDialogStartsInTheSaveFolder() {
+    QFETCH(bool, saveFolderMade);
     GameWindows w;
-    QTemporaryDir saves;
-    w.funky.SaveFolder = saves.path().toStdString() + "/";
+    QTemporaryDir player;
+    const QString saves = player.filePath(QStringLiteral("data/trabolin"));
+    const QString home = player.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    if (saveFolderMade) QVERIFY(QDir().mkpath(saves));
+    w.funky.SaveFolder = saves.toStdString() + "/";
+    w.funky.HomeFolder = home.toStdString() + "/";
     TBenutzerF editor(w.editor, w.mainF->Game());
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -212,8 +226,10 @@ void EditorTest::openDialogStartsInTheSaveFolder() {
     });
     QTest::mouseClick(Find<QWidget>(&editor, "BitBtn3"), Qt::LeftButton);
     QVERIFY(!folder.isEmpty());
-    QCOMPARE(QDir(folder).canonicalPath(), QDir(saves.path()).canonicalPath());
+    QCOMPARE(QDir(folder).canonicalPath(), QDir(saveFolderMade ? saves : home).canonicalPath());
     QVERIFY(QDir(folder).canonicalPath() != QDir(w.dataFolder.path()).canonicalPath());
+    // Looking creates nothing.
+    QCOMPARE(QFileInfo::exists(saves), saveFolderMade);
 }
 
 void EditorTest::showingsKeepTheirPlaceAndTheField() {

@@ -22,6 +22,10 @@
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "tests/ui/support/ButtonPixels.h"
+#include "tests/ui/support/EnvironmentVariable.h"
+#ifdef __linux__
+#include "tests/ui/support/RedirectedTerminal.h"
+#endif
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -79,6 +83,12 @@ struct InfoDialog {
     TInfoF dialog{funky};
 };
 
+// What the test's launcher noted: the file it was given, with a line end.
+QByteArray Noted(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 class InfoDialogTest : public QObject {
@@ -99,6 +109,8 @@ private slots:
     void description();
     void descriptionWithoutAProgramNamesTheDocument();
     void desktopWithoutAProgramIsReported();
+    void descriptionOnTheDesktop_data();
+    void descriptionOnTheDesktop();
     void enterKey_data();
     void enterKey();
     void tabOrder();
@@ -414,6 +426,128 @@ void InfoDialogTest::desktopWithoutAProgramIsReported() {
     const OpenResult result = qt.Open(document.toStdString());
     qputenv("PATH", path);
     QCOMPARE(result, OpenResult::NoProgram);
+}
+
+// "Beschreibung" on a desktop of the test's own: XDG folders that hold
+// only what the case sets up, and a launcher ("xdg-open") that notes the
+// file it was given and chatters on the terminal. The launcher is started
+// only when a program is set up for the document's type; else the player
+// reads where the document lies.
+void InfoDialogTest::descriptionOnTheDesktop_data() {
+    QTest::addColumn<QString>("mimeapps");  // the user's mimeapps.list
+    QTest::addColumn<QString>("cache");     // the user's applications/mimeinfo.cache
+    QTest::addColumn<bool>("entry");        // the program's desktop entry is installed
+    QTest::addColumn<bool>("launcher");     // xdg-open is on the search path
+    QTest::addColumn<bool>("opened");
+    const QString byDefault =
+        QStringLiteral("[Default Applications]\napplication/msword=trabolin-leser.desktop\n");
+    const QString associated =
+        QStringLiteral("[MIME Cache]\napplication/msword=trabolin-leser.desktop;\n");
+    const QString removed =
+        QStringLiteral("[Removed Associations]\napplication/msword=trabolin-leser.desktop;\n");
+    QTest::newRow("program set up") << byDefault << QString() << true << true << true;
+    QTest::newRow("program associated") << QString() << associated << true << true << true;
+    QTest::newRow("nothing set up") << QString() << QString() << true << true << false;
+    QTest::newRow("the program's entry missing")
+        << byDefault << associated << false << true << false;
+    QTest::newRow("association removed") << removed << associated << true << true << false;
+    QTest::newRow("no launcher") << byDefault << QString() << true << false << false;
+}
+
+void InfoDialogTest::descriptionOnTheDesktop() {
+    QFETCH(QString, mimeapps);
+    QFETCH(QString, cache);
+    QFETCH(bool, entry);
+    QFETCH(bool, launcher);
+    QFETCH(bool, opened);
+#ifndef __linux__
+    QSKIP("the freedesktop.org desktop is Linux's");
+#else
+    QTemporaryDir desktop;
+    QVERIFY(desktop.isValid());
+    const QDir root(desktop.path());
+    for (const char* sub :
+         {"config", "sysconfig", "data/applications", "data/mime/packages", "sysdata", "bin"})
+        QVERIFY(root.mkpath(QString::fromLatin1(sub)));
+    const auto write = [&root](const char* name, const QByteArray& text, bool executable = false) {
+        QFile file(root.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        if (executable) file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    const QString noted = root.filePath(QStringLiteral("opened.txt"));
+    // The document's type, from a MIME database of the test's own.
+    write("data/mime/packages/trabolin-test.xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+          "  <mime-type type=\"application/msword\"><glob pattern=\"*.doc\"/></mime-type>\n"
+          "</mime-info>\n");
+    if (!mimeapps.isEmpty()) write("config/mimeapps.list", mimeapps.toUtf8());
+    if (!cache.isEmpty()) write("data/applications/mimeinfo.cache", cache.toUtf8());
+    if (entry)
+        write("data/applications/trabolin-leser.desktop",
+              "[Desktop Entry]\nType=Application\nName=Leser\nExec=leser %f\n");
+    // Shell built-ins only: the search path holds nothing but the launcher.
+    if (launcher)
+        write("bin/xdg-open",
+              "#!/bin/sh\n"
+              "echo 'xdg-open: launcher chatter'\n"
+              "echo 'xdg-open: launcher chatter' >&2\n"
+              "echo \"$1\" > '" +
+                  QFile::encodeName(noted) + "'\n",
+              true);
+
+    EnvironmentVariable path("PATH", QFile::encodeName(root.filePath(QStringLiteral("bin"))));
+    EnvironmentVariable configHome("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+    EnvironmentVariable configDirs("XDG_CONFIG_DIRS",
+                                   QFile::encodeName(root.filePath("sysconfig")));
+    EnvironmentVariable dataHome("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+    EnvironmentVariable dataDirs("XDG_DATA_DIRS", QFile::encodeName(root.filePath("sysdata")));
+    EnvironmentVariable currentDesktop("XDG_CURRENT_DESKTOP", QByteArray());
+
+    // The dialog on the real desktop services, recording its messages.
+    InfoDialog info;
+    QtPlatform qt;
+    Platform services{info.platform, info.sound, info.platform, info.platform, info.platform, qt};
+    Funky funky{services};
+    funky.DataFolder = info.funky.DataFolder;
+    TInfoF dialog{funky};
+    const std::string document = funky.DataFolder + "Beschreibung.doc";
+    {
+        QFile file(QString::fromStdString(document));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 Trabolin}");
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QByteArray documentLine = QFile::encodeName(QString::fromStdString(document)) + '\n';
+    // The terminal is a file while the launcher may run.
+    const QString terminal = root.filePath(QStringLiteral("terminal.txt"));
+    {
+        RedirectedTerminal redirected(terminal);
+        QVERIFY(redirected.active());
+        Find<QPushButton>(&dialog, "BitBtn2")->click();
+        if (opened) QTRY_COMPARE_WITH_TIMEOUT(Noted(noted), documentLine, 10000);
+    }
+
+    if (opened) {
+        QVERIFY(info.platform.messages.empty());
+    } else {
+        QCOMPARE(info.platform.messages,
+                 std::vector<std::string>{
+                     "Es ist kein Programm zum Öffnen der Beschreibung eingerichtet !\r\n"
+                     "Sie liegt hier:\r\n" +
+                     document});
+        QVERIFY(!QFile::exists(noted));
+    }
+    QVERIFY(dialog.isVisible());
+    QFile said(terminal);
+    QVERIFY(said.open(QIODevice::ReadOnly));
+    const QByteArray text = said.readAll();
+    QVERIFY2(!text.contains("launcher chatter"), text.constData());
+#endif
 }
 
 void InfoDialogTest::enterKey_data() {

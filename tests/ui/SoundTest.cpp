@@ -7,10 +7,15 @@
 #include <QtEndian>
 #include <QtTest>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "Platform/Qt/SdlSound.h"
+#include "tests/ui/support/EnvironmentVariable.h"
+#ifdef __linux__
+#include "tests/ui/support/RedirectedTerminal.h"
+#endif
 
 namespace {
 
@@ -62,6 +67,7 @@ private slots:
     void waitedCueReturnsAtItsEndWithTheDeviceClosed();
     void missingSoundLibraryStaysSilent();
     void noAudioDriverStaysSilent();
+    void noSoundCardKeepsTheTerminalQuiet();
 };
 
 void SoundTest::playsOurCuesToTheirEnd() {
@@ -162,6 +168,47 @@ void SoundTest::noAudioDriverStaysSilent() {
         qputenv("SDL_AUDIODRIVER", driver);
     else
         qunsetenv("SDL_AUDIODRIVER");
+}
+
+// Without a sound card, SDL's ALSA driver finds no device, and the cue
+// stays silent; so does the terminal: libasound's complaints ("ALSA lib
+// ... cannot find card") must not reach it. The system's ALSA set-up with
+// a default device on a card that does not exist makes them on any
+// machine.
+void SoundTest::noSoundCardKeepsTheTerminalQuiet() {
+#ifndef __linux__
+    QSKIP("ALSA is Linux's");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString config = dir.filePath(QStringLiteral("asound.conf"));
+    {
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "pcm.!default { type plug slave.pcm { type hw card \"TrabolinKeineKarte\" } }\n"
+            "ctl.!default { type hw card \"TrabolinKeineKarte\" }\n");
+    }
+    const QString captured = dir.filePath(QStringLiteral("stderr.txt"));
+    bool device = true;
+    {
+        EnvironmentVariable driver("SDL_AUDIODRIVER", "alsa");
+        EnvironmentVariable alsaConfig("ALSA_CONFIG_PATH",
+                                       "/usr/share/alsa/alsa.conf:" + QFile::encodeName(config));
+        // The terminal is a file while the cues play.
+        RedirectedTerminal redirected(captured);
+        QVERIFY(redirected.active());
+        SdlSound sound(0ms);
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav", true);
+        sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+        device = sound.HasDevice();
+    }
+    QFile file(captured);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray said = file.readAll();
+    QVERIFY(!device);
+    QVERIFY2(!said.contains("ALSA lib"), said.constData());
+#endif
 }
 
 QTEST_GUILESS_MAIN(SoundTest)
