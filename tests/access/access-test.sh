@@ -22,7 +22,7 @@ if [ "${2:-}" != "--inside" ]; then
   { [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null; } ||
     missing+=("the Python module pyatspi for $python (python3-pyatspi)")
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "access: SKIPPED, missing: ${missing[*]} (tools/install-deps.sh installs them)"
+    echo "access: SKIPPED, missing: ${missing[*]} (tools/install-deps.sh --test installs them)"
     exit 77
   fi
   # A D-Bus session of our own, ended with this script.

@@ -509,7 +509,8 @@ void InfoDialogTest::descriptionOnTheDesktop() {
     // The dialog on the real desktop services, recording its messages.
     InfoDialog info;
     QtPlatform qt;
-    Platform services{info.platform, info.sound, info.platform, info.platform, info.platform, qt};
+    Platform services{info.platform, info.sound, info.platform,          info.platform,
+                      info.platform, qt,         info.platform.saveFiles};
     Funky funky{services};
     funky.DataFolder = info.funky.DataFolder;
     TInfoF dialog{funky};
