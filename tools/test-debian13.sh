@@ -124,7 +124,7 @@ fi
 
 # ---- This run's chroot -----------------------------------------------------------
 # A leftover of a run that was killed: its mounts first, then the folder.
-findmnt -rn -o TARGET | grep "^$run/" | sort -r | while read -r target; do
+{ findmnt -rn -o TARGET | grep "^$run/" || true; } | sort -r | while read -r target; do
   umount "$target" 2>/dev/null || umount -l "$target"
 done
 remove_run
