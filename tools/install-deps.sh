@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libsdl2-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool x11-utils
+  weston qt6-wayland                           # the game on Wayland, in its test
   dpkg-dev file desktop-file-utils appstream   # the Debian package and its checks
   clang-format git                             # the format check
   "$@"
