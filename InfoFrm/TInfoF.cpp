@@ -13,6 +13,7 @@
 
 #include "Artwork/Artwork.h"
 #include "Funky/Funky.h"
+#include "InfoFrm/CaptionBar.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 #include "Widgets/Guard.h"
@@ -61,17 +62,27 @@ QString MemoText() {
 
 }  // namespace
 
-TInfoF::TInfoF(Funky& funky, QWidget* parent)
+TInfoF::TInfoF(Funky& funky, QWidget* parent, bool ownTitleBar)
     : QDialog(parent), GuardedHandlers(funky.platform.messages), funky_(funky) {
     setObjectName(QStringLiteral("InfoF"));
     // A title bar with its caption only: no system menu, no close,
     // minimise or maximise button. The one way out is "OK".
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(ownTitleBar ? Qt::Dialog | Qt::FramelessWindowHint
+                               : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Trabollin"));
     setFont(SansFont(11, false, false));
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     setFixedSize(kClientWidth, kClientHeight);
     BuildLayout();
+    if (ownTitleBar) AddOwnTitleBar();
+}
+
+// The client area moves down below a title bar of the dialog's own.
+void TInfoF::AddOwnTitleBar() {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + CaptionBar::kHeight);
+    setFixedSize(kClientWidth, kClientHeight + CaptionBar::kHeight);
+    new CaptionBar(this);
 }
 
 void TInfoF::BuildLayout() {

@@ -5,6 +5,7 @@
 // only hidden and shown again, so the hidden greeting stays hidden.
 #include <QDialog>
 
+#include "Platform/Qt/WindowSystem.h"
 #include "Widgets/Guard.h"
 
 struct Funky;
@@ -15,7 +16,12 @@ class QPushButton;
 class TInfoF : public QDialog, private GuardedHandlers {
     Q_OBJECT
 public:
-    TInfoF(Funky& funky, QWidget* parent = nullptr);
+    // With ownTitleBar the dialog goes without the window system's frame
+    // and draws its title bar itself, with the caption only, above the
+    // same client area: where the window system's title bar would show
+    // buttons the dialog has not asked for (see TitleBarsFollowWindowFlags).
+    TInfoF(Funky& funky, QWidget* parent = nullptr,
+           bool ownTitleBar = !TitleBarsFollowWindowFlags());
 
     // Handlers, named after component and event.
     void FormActivate();
@@ -30,6 +36,7 @@ protected:
 
 private:
     void BuildLayout();
+    void AddOwnTitleBar();
     void PlaceOnScreen();
 
     Funky& funky_;

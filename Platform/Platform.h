@@ -51,10 +51,25 @@ struct ScreenSize {
     int height = 0;
 };
 
+// A rectangle of the screen, in screen pixels.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual ScreenSize Size() = 0;
+    // The part of the screen the desktop leaves to windows (without its
+    // panels, as far as the window system tells).
+    virtual ScreenArea AvailableArea() = 0;
+    // Whether the window system lets a program place its windows. X11
+    // does; a Wayland compositor places every window itself, and a move
+    // asked for by the program has no effect.
+    virtual bool PlacesWindows() = 0;
 };
 
 // What became of a request to open a document.
@@ -71,6 +86,14 @@ public:
     virtual OpenResult Open(const std::string& path) = 0;
 };
 
+// The frame around a window's client area, in pixels a side.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 // A window's outer rectangle in screen pixels, frame included.
 class WindowGeometry {
 public:
@@ -82,6 +105,14 @@ public:
     virtual void SetLeft(int left) = 0;
     virtual void SetTop(int top) = 0;
     virtual void SetSize(int width, int height) = 0;
+    // The frame the outer rectangle above counts around the client area.
+    virtual FrameMargins CountedFrame() const = 0;
+    // The frame the window system really draws around the client area, as
+    // it reports it (none before the window is first shown).
+    virtual FrameMargins DrawnFrame() const = 0;
+    // Asks the window system to make the window fill the available area
+    // (maximised), or to give it back its own size.
+    virtual void SetMaximised(bool maximised) = 0;
 };
 
 struct Platform {

@@ -18,6 +18,7 @@ play_packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev
+  qt6-wayland                                # native on Wayland desktops
   fonts-dejavu-core
 )
 
@@ -31,6 +32,7 @@ test_packages=(
   clang-format git                           # the format check
   at-spi2-core python3-pyatspi dbus          # the screen reader's view in the tests
   qt6-base-private-dev                       # ... and its stand-in in the window tests
+  weston                                     # the game on Wayland, in its test
 )
 
 usage() {

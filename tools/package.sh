@@ -29,6 +29,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/de.trabolin.Trabolin.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml"
+# As the package test validates it (the one issue it takes as a note is named there).
+bash tests/package/package-test.sh --metainfo "$root/usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml"
 
 echo "==> $deb is ready; install it with: sudo apt install ./$deb"

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 jobs=$(nproc)
 # The major versions of clang-format whose layout the format check accepts,
 # separated by spaces.
-formatter_versions="14"
+formatter_versions="14 19"
 
 tools/install-deps.sh --test
 

@@ -35,6 +35,10 @@ public:
 
     std::int64_t now = 1000;
     ScreenSize screenSize{1024, 768};
+    ScreenArea availableArea{0, 0, 1024, 768};
+    // Whether the program places its windows (as under X11), or the window
+    // system does (as a Wayland compositor).
+    bool placesWindows = true;
     // What every request to open a document comes to.
     OpenResult openResult = OpenResult::Opened;
     // Set to make Sound::Play throw, as a broken sound system would.
@@ -59,6 +63,8 @@ public:
     void RunFor(std::int64_t milliseconds) override;
     void Sleep(std::int64_t milliseconds) override;
     ScreenSize Size() override { return screenSize; }
+    ScreenArea AvailableArea() override { return availableArea; }
+    bool PlacesWindows() override { return placesWindows; }
     OpenResult Open(const std::string& path) override {
         opened.push_back(path);
         return openResult;
@@ -72,6 +78,10 @@ public:
     // Like a window system, no window grows beyond these (0: no limit).
     int maxWidth = 0, maxHeight = 0;
     std::vector<std::string> moves;  // "left" / "top" in the order they came
+    FrameMargins countedFrame{4, 27, 4, 4};
+    FrameMargins drawnFrame{4, 27, 4, 4};
+    // Set by SetMaximised; a maximised window keeps its size numbers.
+    bool maximised = false;
 
     int Left() const override { return left; }
     int Top() const override { return top; }
@@ -86,4 +96,7 @@ public:
         moves.push_back("top");
     }
     void SetSize(int w, int h) override;
+    FrameMargins CountedFrame() const override { return countedFrame; }
+    FrameMargins DrawnFrame() const override { return drawnFrame; }
+    void SetMaximised(bool m) override { maximised = m; }
 };

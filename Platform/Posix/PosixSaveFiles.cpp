@@ -81,7 +81,7 @@ public:
     }
 
     void KeepOwnerAndMode(const std::string& path) override {
-        struct stat old {};
+        struct stat old = {};
         if (stat(path.c_str(), &old) != 0) return;
         // The owner only an administrator may give away; the group the
         // player may give where he belongs to it.
@@ -132,7 +132,7 @@ std::error_code PosixSaveFiles::MayWriteFile(const std::string& path) {
     // The administrator may write anything; a file that nobody may write
     // stays read-only for him all the same.
     if (getuid() != 0) return {};
-    struct stat st {};
+    struct stat st = {};
     if (stat(path.c_str(), &st) != 0) return Errno();
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return std::make_error_code(std::errc::permission_denied);
@@ -156,7 +156,7 @@ void PosixSaveFiles::RemoveLeftovers(const std::string& folder, const std::strin
         const std::string path = here + "/" + entry;
         const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat st {};
+        struct stat st = {};
         // A save that is still running holds its file locked.
         if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
             unlink(path.c_str());

@@ -20,6 +20,7 @@
 
 #include "Platform/Posix/PosixSaveFiles.h"
 #include "Platform/Qt/SdlSound.h"
+#include "Platform/Qt/WindowSystem.h"
 #include "Platform/Xdg/DefaultApplication.h"
 
 namespace {
@@ -106,6 +107,15 @@ ScreenSize QtPlatform::Size() {
     if (screen == nullptr) return {};
     return {screen->size().width(), screen->size().height()};
 }
+
+ScreenArea QtPlatform::AvailableArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+bool QtPlatform::PlacesWindows() { return ProgramPlacesWindows(); }
 
 OpenResult QtPlatform::Open(const std::string& path) {
     const QString file = QString::fromStdString(path);

@@ -27,6 +27,8 @@ public:
     void RunFor(std::int64_t milliseconds) override;
     void Sleep(std::int64_t milliseconds) override;
     ScreenSize Size() override;
+    ScreenArea AvailableArea() override;
+    bool PlacesWindows() override;
     OpenResult Open(const std::string& path) override;
 
 private:

@@ -1,5 +1,8 @@
 #pragma once
+#include <QSize>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 #include "Platform/Platform.h"
 
@@ -16,22 +19,36 @@ public:
     static constexpr int kFrameHeight = 31;
     static constexpr int kMenuLine = 19;
 
-    QtWindowGeometry(QWidget& window, const QWidget* menuBar = nullptr)
-        : window_(window), menuBar_(menuBar) {}
+    QtWindowGeometry(QWidget& window, const QWidget* menuBar = nullptr);
+    ~QtWindowGeometry() override;
 
     int Left() const override { return window_.x(); }
     int Top() const override { return window_.y(); }
-    int Width() const override { return window_.width() + kFrameWidth; }
-    int Height() const override { return window_.height() + kFrameHeight + MenuAdjust(); }
+    int Width() const override { return ClientSize().width() + kFrameWidth; }
+    int Height() const override { return ClientSize().height() + kFrameHeight + MenuAdjust(); }
     void SetLeft(int left) override { window_.move(left, window_.y()); }
     void SetTop(int top) override { window_.move(window_.x(), top); }
     void SetSize(int width, int height) override;
+    FrameMargins CountedFrame() const override;
+    FrameMargins DrawnFrame() const override;
+    void SetMaximised(bool maximised) override;
 
     // Client height of the menu line (our menu bar's real height).
     int MenuHeight() const;
 
 private:
+    class ResizeWatch;
+
     int MenuAdjust() const { return menuBar_ != nullptr ? kMenuLine - MenuHeight() : 0; }
+    QSize ClientSize() const { return waitingSize_.value_or(window_.size()); }
+    void Resize(QSize client);
+
     QWidget& window_;
     const QWidget* menuBar_;
+    // A Wayland compositor lets a window out of its maximised state in its
+    // own time, and a window must keep the maximised size until it has. A
+    // size asked for meanwhile waits for the window's first resize after.
+    bool leavingMaximised_ = false;
+    std::optional<QSize> waitingSize_;
+    std::unique_ptr<ResizeWatch> watch_;
 };

@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
         while (XPending(x) > 0) {
             XEvent event;
             XNextEvent(x, &event);
-            if (event.type == MapNotify && event.xmap.event == root &&
-                !event.xmap.override_redirect) {
+            const bool mappedOnRoot = event.type == MapNotify && event.xmap.event == root;
+            if (mappedOnRoot && !event.xmap.override_redirect) {
                 mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 break;
             }

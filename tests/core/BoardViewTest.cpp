@@ -132,6 +132,89 @@ TEST(FitMainWindow, LargeFieldScrollsToEverySquare) {
     EXPECT_FALSE(IsSquareInView(t.game, 1, 1));
 }
 
+struct WindowFitCase {
+    const char* name;
+    bool placesWindows;
+    int width, height;
+    FrameMargins drawn;
+    WindowFit fit;
+};
+
+// The field's size in the game's numbers counts a frame of 4 pixels a side
+// and 27 above; the drawn frame takes its place. The available area is
+// 1024 x 736 (a 32-pixel panel above).
+TEST(ChooseWindowFit, FillsTheAreaWhereTheWindowSystemPlacesAWindowThatReachesIt) {
+    const FrameMargins counted{4, 27, 4, 4};
+    const ScreenArea available{0, 32, 1024, 736};
+    for (const WindowFitCase c : {
+             // Where the program places its windows, it always sizes them.
+             WindowFitCase{"X11, small", true, 396, 426, {4, 27, 4, 4}, WindowFit::Sized},
+             WindowFitCase{"X11, large", true, 6036, 6186, {4, 27, 4, 4}, WindowFit::Sized},
+             WindowFitCase{"Wayland, small", false, 396, 426, {3, 30, 3, 3}, WindowFit::Sized},
+             WindowFitCase{
+                 "Wayland, 250 x 250", false, 6036, 6186, {3, 30, 3, 3}, WindowFit::Maximised},
+             // Only as wide as the area, or only as high: maximised too.
+             WindowFitCase{
+                 "Wayland, as wide", false, 1026, 426, {3, 30, 3, 3}, WindowFit::Maximised},
+             WindowFitCase{
+                 "Wayland, one less wide", false, 1025, 426, {3, 30, 3, 3}, WindowFit::Sized},
+             // 733 - 31 + 33 = 735 stays below 736 with the drawn frame; 734 reaches it.
+             WindowFitCase{
+                 "Wayland, one less high", false, 396, 733, {3, 30, 3, 3}, WindowFit::Sized},
+             WindowFitCase{
+                 "Wayland, as high", false, 396, 734, {3, 30, 3, 3}, WindowFit::Maximised},
+             // A thicker drawn frame than the counted one: the drawn one counts.
+             WindowFitCase{
+                 "Wayland, thick frame", false, 396, 700, {10, 60, 10, 10}, WindowFit::Maximised},
+             // Before the first showing no frame is drawn yet.
+             WindowFitCase{"Wayland, no frame yet", false, 396, 760, {}, WindowFit::Sized},
+         })
+    {
+        EXPECT_EQ(ChooseWindowFit(c.placesWindows, c.width, c.height, counted, c.drawn, available),
+                  c.fit)
+            << c.name;
+    }
+}
+
+// On a window system that places the windows itself (the fake platform
+// as a Wayland compositor), a field too large for the area maximises the
+// window, a small one gives it back its size, and nothing is moved.
+TEST(FitMainWindow, WhereTheWindowSystemPlacesWindowsLargeFieldsFillTheArea) {
+    TestGame t;
+    t.platform.placesWindows = false;
+    t.platform.availableArea = {0, 32, 1024, 736};
+    t.board.window.drawnFrame = {3, 30, 3, 3};
+    t.board.window.left = 61;
+    t.board.window.top = 91;
+
+    ChooseFieldSize(t.game, -250, -250, 10);
+    StartField(t.game, FieldSquares::Generate);
+    EXPECT_TRUE(t.board.window.maximised);
+    EXPECT_TRUE(t.board.window.moves.empty());
+
+    ChooseFieldSize(t.game, -15, -10, 8);
+    StartField(t.game, FieldSquares::Generate);
+    EXPECT_FALSE(t.board.window.maximised);
+    EXPECT_EQ(t.board.window.width, 396);
+    EXPECT_EQ(t.board.window.height, 426);
+    EXPECT_TRUE(t.board.window.moves.empty());
+    EXPECT_EQ(t.board.window.left, 61);
+    EXPECT_EQ(t.board.window.top, 91);
+}
+
+// Where the program places its windows, nothing of this applies: a large
+// field is sized (the window system cuts it down) and centred.
+TEST(FitMainWindow, WhereTheProgramPlacesWindowsNothingIsMaximised) {
+    TestGame t;
+    t.board.window.maxWidth = 1024;
+    t.board.window.maxHeight = 768;
+    ChooseFieldSize(t.game, -250, -250, 10);
+    StartField(t.game, FieldSquares::Generate);
+    EXPECT_FALSE(t.board.window.maximised);
+    EXPECT_EQ(t.board.window.width, 1024);
+    EXPECT_EQ(t.board.window.moves, (std::vector<std::string>{"left", "top"}));
+}
+
 TEST(PaintBoard, SingleSquareAnimatesOnlyAfterALeftClick) {
     TestGame t;
     ChooseFieldSize(t.game, -15, -10, 8);

@@ -350,94 +350,88 @@ TEST_P(GameFileOddity, Loads) {
     EXPECT_EQ(RecordOf(t.state), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , GameFileOddity,
-    ::testing::Values(Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}),
-                             NoChange},
-                      Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}),
-                             NoChange},
-                      Oddity{"WordAfterTheNumber",
-                             ExampleWith({{3, "1 Mine"}, {12, "-127\tverdeckt"}}), NoChange},
-                      Oddity{"OtherControlCharacters",
-                             ExampleWith({{2, "\f1\x01xyz"},
-                                          {4,
-                                           "\x1a"
-                                           "1"}}),
-                             NoChange},
-                      Oddity{"PlusSignAndLeadingZeros", ExampleWith({{1, "+0002"}, {9, "-000127"}}),
-                             NoChange},
-                      Oddity{"LineFeedsOnly",
-                             [] {
-                                 std::string s = kAscendingExample;
-                                 for (std::size_t i; (i = s.find('\r')) != std::string::npos;)
-                                     s.erase(i, 1);
-                                 return s;
-                             }(),
-                             NoChange},
-                      Oddity{"NoLineEndAtTheEnd", kAscendingExample.substr(0, 46), NoChange},
-                      Oddity{"LinesAfterTheLastSquareAreNotRead",
-                             kAscendingExample + "abc\r\n-\r\n", NoChange},
-                      Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
-                      Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
-                             [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
-                      Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
-                             [](GameFileContents& r) {
-                                 r.MineCount = 0;
-                                 r.Grid(2, 1).Mine = 0;
-                             }},
-                      Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
-                             [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
-                      Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
-                      Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
-                             [](GameFileContents& r) { r.Solved = 0; }},
-                      Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
-                      Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
-                             [](GameFileContents& r) { r.GameMode = static_cast<PlayMode>(-5); }},
-                      Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
-                             [](GameFileContents& r) {
-                                 r.MineCount = 0;
-                                 r.Grid(1, 1) = Cell{0, 1, 0};
-                                 r.Grid(2, 1) = Cell{0, 1, 0};
-                             }},
-                      Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
-                             [](GameFileContents& r) {
-                                 r.MineCount = 0;
-                                 r.Grid(2, 1) = Cell{CellCovered, 1, 0};
-                             }},
-                      // As a Windows editor saves it: a byte-order mark in front.
-                      Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample,
-                             NoChange},
-                      Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
-                             [](GameFileContents& r) {
-                                 r.Grid(1, 1).Value = CellQuestioned;
-                                 r.Grid(2, 1).Value = CellMineShown;
-                             }},
-                      Oddity{"FlagsThatTheCountersAgreeWith",
-                             ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
-                             [](GameFileContents& r) {
-                                 r.FlagCount = 2;
-                                 r.CorrectFlagCount = 1;
-                                 r.Grid(1, 1).Value = CellFlagged;
-                                 r.Grid(2, 1).Value = CellFlagged;
-                             }},
-                      Oddity{"LargestFieldMinedEverywhere",
-                             [] {
-                                 std::string s =
-                                     "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
-                                 for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
-                                 return s;
-                             }(),
-                             [](GameFileContents& r) {
-                                 r = GameFileContents{};
-                                 r.Columns = r.Rows = 250;
-                                 r.MineCount = 62500;
-                                 r.BonusState = Bonus::GameLost;
-                                 r.Grid.Resize(250, 250);
-                                 for (int row = 1; row <= 250; ++row)
-                                     for (int c = 1; c <= 250; ++c)
-                                         r.Grid(c, row) = Cell{CellCovered, 1, 1};
-                             }}),
-    CaseName<Oddity>);
+std::vector<Oddity> Oddities() {
+    return {
+        Oddity{"BlankLinesBeforeValues", "\r\n\r\n" + ExampleWith({{3, "\r\n\r\n1"}}), NoChange},
+        Oddity{"BlanksAndTabsInFront", ExampleWith({{1, "   2"}, {9, "\t -127"}}), NoChange},
+        Oddity{"WordAfterTheNumber", ExampleWith({{3, "1 Mine"}, {12, "-127\tverdeckt"}}),
+               NoChange},
+        Oddity{"OtherControlCharacters",
+               ExampleWith({{2, "\f1\x01xyz"},
+                            {4,
+                             "\x1a"
+                             "1"}}),
+               NoChange},
+        Oddity{"PlusSignAndLeadingZeros", ExampleWith({{1, "+0002"}, {9, "-000127"}}), NoChange},
+        Oddity{"LineFeedsOnly",
+               [] {
+                   std::string s = kAscendingExample;
+                   for (std::size_t i; (i = s.find('\r')) != std::string::npos;) s.erase(i, 1);
+                   return s;
+               }(),
+               NoChange},
+        Oddity{"NoLineEndAtTheEnd", kAscendingExample.substr(0, 46), NoChange},
+        Oddity{"LinesAfterTheLastSquareAreNotRead", kAscendingExample + "abc\r\n-\r\n", NoChange},
+        Oddity{"ValueTakesItsLow16Bits", ExampleWith({{9, "65409"}}), NoChange},
+        Oddity{"ValueOfTheLowestNumber", ExampleWith({{9, "-2147483648"}}),
+               [](GameFileContents& r) { r.Grid(1, 1).Value = 0; }},
+        Oddity{"MineTakesItsLow8Bits", ExampleWith({{3, "0"}, {14, "256"}}),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1).Mine = 0;
+               }},
+        Oddity{"MineKeepsOtherNonZeroValues", ExampleWith({{14, "258"}}),
+               [](GameFileContents& r) { r.Grid(2, 1).Mine = 2; }},
+        Oddity{"SolvedTakesItsLow8Bits", ExampleWith({{8, "257"}}), NoChange},
+        Oddity{"SolvedOf256IsZero", ExampleWith({{8, "256"}}),
+               [](GameFileContents& r) { r.Solved = 0; }},
+        Oddity{"ChangedIsAlwaysOne", ExampleWith({{10, "0"}, {13, "77"}}), NoChange},
+        Oddity{"AnyModeIsKept", ExampleWith({{4, "-5"}}),
+               [](GameFileContents& r) { r.GameMode = static_cast<PlayMode>(-5); }},
+        Oddity{"FileEndsAfterItsHeader", ExampleWith({{3, "0"}}).substr(0, 24),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
+                   r.Grid(1, 1) = Cell{0, 1, 0};
+                   r.Grid(2, 1) = Cell{0, 1, 0};
+               }},
+        Oddity{"FileEndsInsideASquare", ExampleWith({{3, "0"}}).substr(0, 40),
+               [](GameFileContents& r) {
+                   r.MineCount = 0;
+                   r.Grid(2, 1) = Cell{CellCovered, 1, 0};
+               }},
+        // As a Windows editor saves it: a byte-order mark in front.
+        Oddity{"ByteOrderMarkAtTheStart", "\xEF\xBB\xBF" + kAscendingExample, NoChange},
+        Oddity{"EveryOtherCellCode", ExampleWith({{9, "-2"}, {12, "127"}}),
+               [](GameFileContents& r) {
+                   r.Grid(1, 1).Value = CellQuestioned;
+                   r.Grid(2, 1).Value = CellMineShown;
+               }},
+        Oddity{"FlagsThatTheCountersAgreeWith",
+               ExampleWith({{5, "2"}, {6, "1"}, {9, "-1"}, {12, "-1"}}),
+               [](GameFileContents& r) {
+                   r.FlagCount = 2;
+                   r.CorrectFlagCount = 1;
+                   r.Grid(1, 1).Value = CellFlagged;
+                   r.Grid(2, 1).Value = CellFlagged;
+               }},
+        Oddity{"LargestFieldMinedEverywhere",
+               [] {
+                   std::string s = "250\r\n250\r\n62500\r\n0\r\n0\r\n0\r\n-1\r\n0\r\n";
+                   for (int k = 0; k < 250 * 250; ++k) s += "-127\r\n0\r\n1\r\n";
+                   return s;
+               }(),
+               [](GameFileContents& r) {
+                   r = GameFileContents{};
+                   r.Columns = r.Rows = 250;
+                   r.MineCount = 62500;
+                   r.BonusState = Bonus::GameLost;
+                   r.Grid.Resize(250, 250);
+                   for (int row = 1; row <= 250; ++row)
+                       for (int c = 1; c <= 250; ++c) r.Grid(c, row) = Cell{CellCovered, 1, 1};
+               }}};
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameFileOddity, ::testing::ValuesIn(Oddities()), CaseName<Oddity>);
 
 struct Refusal {
     const char* name;

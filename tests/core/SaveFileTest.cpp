@@ -401,7 +401,7 @@ std::string AsAnotherPlayer(const std::string& folder, const std::function<void(
 }
 
 struct stat StatOf(const std::string& path) {
-    struct stat st {};
+    struct stat st = {};
     stat(path.c_str(), &st);
     return st;
 }

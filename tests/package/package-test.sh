@@ -4,8 +4,29 @@
 # home of its own: greeting, "Steigend", the first level solved, Save.dat in
 # the player's data folder and nothing written anywhere else, then "Laden".
 # Usage: package-test.sh <build folder> <version>
+#    or: package-test.sh --metainfo <metainfo file>   (validates that file only)
 # Exits 77 (skipped) where there is no dpkg-deb, that is off Debian.
 set -euo pipefail
+
+# The AppStream metadata, as appstreamcli validates it. The game has no
+# home page, and an address made up for the check would be worse than
+# none: appstreamcli 1.0 (Debian 13) warns url-homepage-missing, and that
+# one issue is taken as a note here, and nowhere else. Debian 12's
+# appstreamcli does not check it and knows no such tag to take as a note.
+validate_metainfo() {
+  local out status=0
+  out=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
+  if [[ "$out" == *"'url-homepage-missing' is not recognized"* ]]; then
+    status=0
+    out=$(appstreamcli validate --no-net "$1" 2>&1) || status=$?
+  fi
+  printf '%s\n' "$out"
+  return "$status"
+}
+if [ "${1:-}" = "--metainfo" ]; then
+  validate_metainfo "$2"
+  exit
+fi
 
 build=$(cd "$1" && pwd)
 version=$2
@@ -41,6 +62,12 @@ for needed in qt6-translations-l10n libqt6widgets6 libsdl2-2.0-0; do
   [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed"
 done
 [[ "$depends" != *-dev* ]] || fail "Depends names a -dev package"
+# A package is built on the Debian release it is for: every package it
+# depends on is one of this system's, under the name this release gives
+# it (such as Debian 13's libqt6core6t64 for Debian 12's libqt6core6).
+for name in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
+  dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which this system does not have"
+done
 [ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
 # No maintainer scripts: installing writes nothing but the package's own
 # files, so removing it leaves nothing behind but the players' saves.
@@ -81,7 +108,7 @@ zcat "$root/usr/share/doc/trabolin/changelog.gz" | head -n 1 | grep -q "^traboli
 
 step "validating the desktop entry and the AppStream metadata"
 desktop-file-validate "$root/usr/share/applications/de.trabolin.Trabolin.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml" \
+validate_metainfo "$root/usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml" \
   || fail "appstreamcli validate"
 
 # The player: a home of their own, a data folder outside it (so that the

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #ifdef __linux__
 #include "tests/ui/support/RedirectedTerminal.h"
 #endif
+#include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -117,6 +119,7 @@ private slots:
     void placeOnScreen_data();
     void placeOnScreen();
     void startUpShowsDialogBeforeMainWindow();
+    void ownTitleBarHasTheCaptionOnly();
 };
 
 void InfoDialogTest::window() {
@@ -676,6 +679,48 @@ void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
     information->trigger();
     QVERIFY(shownAgain);
     QVERIFY(!greetedAgain);
+}
+
+namespace {
+
+// The colours of a rectangle of an image.
+int Colours(const QImage& image, const QRect& rect) {
+    QSet<QRgb> seen;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+// Where the window system's title bar would show buttons the dialog has not
+// asked for (Wayland), the dialog goes without the window system's frame and
+// draws a title bar of its own above the same client area: the caption and
+// nothing else.
+void InfoDialogTest::ownTitleBarHasTheCaptionOnly() {
+    InfoDialog info;
+    TInfoF dialog(info.funky, nullptr, true);
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog.size(), QSize(306, 23 + 313));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    auto* bar = Find<QWidget>(&dialog, "CaptionBar");
+    QVERIFY(bar != nullptr);
+    QCOMPARE(bar->geometry(), QRect(0, 0, 306, 23));
+    QVERIFY(bar->findChildren<QWidget*>().isEmpty());
+    // Every component where it is in the window system's frame, 23 pixels lower.
+    for (const char* name : {"Label1", "Panel1", "Label2", "Label3", "Memo1", "Image1", "Image2",
+                             "BitBtn1", "BitBtn2"})
+    {
+        QCOMPARE(Find<QWidget>(&dialog, name)->geometry(),
+                 Find<QWidget>(&info.dialog, name)->geometry().translated(0, 23));
+    }
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage shown = OnScreen(bar);
+    QVERIFY(Colours(shown, QRect(0, 0, 120, 23)) > 1);  // "Trabollin"
+    QCOMPARE(Colours(shown, QRect(306 - 80, 0, 80, 23)), 1);
+    dialog.hide();
 }
 
 QTEST_MAIN(InfoDialogTest)

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "Code/BoardView.h"
+#include "Code/FieldSize.h"
 #include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
@@ -65,7 +66,37 @@ private slots:
     void viewFollowsTheWindow_data();
     void viewFollowsTheWindow();
     void growingWindowKeepsTheEndOfTheFieldInView();
+    void largeFieldFillsTheAreaWhereTheWindowSystemPlacesWindows();
 };
+
+// Where the window system places the windows itself (a fake screen says so
+// for the offscreen one), a field too large for the available area
+// maximises the main window, and a small field after it gives the window
+// the field's size again.
+void ResizeTest::largeFieldFillsTheAreaWhereTheWindowSystemPlacesWindows() {
+    FakePlatform fake;
+    fake.placesWindows = false;
+    QtPlatform qt;
+    Platform services{fake, fake, qt, qt, fake, fake, fake.saveFiles};
+    Funky funky{services};
+    GameState state;
+    TMainF mainF(state, funky);
+    mainF.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainF));
+    QVERIFY(!mainF.isMaximized());
+
+    ChooseFieldSize(mainF.Game(), -250, -250, 10);
+    StartField(mainF.Game(), FieldSquares::Generate);
+    QTRY_VERIFY(mainF.isMaximized());
+    QVERIFY(QRect(0, 0, 1024, 768).contains(mainF.frameGeometry()));
+
+    ChooseFieldSize(mainF.Game(), -15, -10, 8);
+    StartField(mainF.Game(), FieldSquares::Generate);
+    QTRY_VERIFY(!mainF.isMaximized());
+    WindowGeometry& window = mainF.Game().board.Window();
+    QTRY_COMPARE(window.Width(), 396);
+    QCOMPARE(window.Height(), 426);
+}
 
 void ResizeTest::viewFollowsTheWindow_data() {
     QTest::addColumn<QSize>("client");
