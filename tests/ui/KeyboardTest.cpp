@@ -627,8 +627,8 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
         w.Board()->render(&image, QPoint(), QRegion(0, 0, 4 * 24, 2 * 24));
         return image;
     };
-    for (const Square square :
-         {Square{1, 1}, Square{2, 1}, Square{3, 1}, Square{4, 1}, Square{2, 2}}) {
+    const Square squares[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}};
+    for (const Square square : squares) {
         w.Board()->SetCursor(square, false);
         const QImage plain = render();
         w.Board()->SetCursor(square, true);
