@@ -140,7 +140,7 @@ struct FaceCase {
 // The frame shows on every kind of square (covered, opened, flagged,
 // question-marked) in its two colours, at every scale, and changes no
 // other pixel, nor what the square draws as text or picture.
-TEST(BoardCursor, FrameShowsOnEveryKindOfSquareAndChangesNothingElse) {
+TEST(BoardCursor, FrameOnAnySquareChangesNothingElse) {
     const std::vector<FaceCase> faces{
         {"covered", Cell{CellCovered, 0, 0}},
         {"opened, empty", Cell{0, 0, 0}},

@@ -143,7 +143,8 @@ struct WindowFitCase {
 // The field's size in the game's numbers counts a frame of 4 pixels a side
 // and 27 above; the drawn frame takes its place. The available area is
 // 1024 x 736 (a 32-pixel panel above).
-TEST(ChooseWindowFit, FillsTheAreaWhereTheWindowSystemPlacesAWindowThatReachesIt) {
+// Where the window system places windows, one that reaches the area fills it.
+TEST(ChooseWindowFit, FillsTheAreaItReaches) {
     const FrameMargins counted{4, 27, 4, 4};
     const ScreenArea available{0, 32, 1024, 736};
     for (const WindowFitCase c : {
@@ -179,7 +180,7 @@ TEST(ChooseWindowFit, FillsTheAreaWhereTheWindowSystemPlacesAWindowThatReachesIt
 // On a window system that places the windows itself (the fake platform
 // as a Wayland compositor), a field too large for the area maximises the
 // window, a small one gives it back its size, and nothing is moved.
-TEST(FitMainWindow, WhereTheWindowSystemPlacesWindowsLargeFieldsFillTheArea) {
+TEST(FitMainWindow, CompositorPlacedLargeFieldFillsArea) {
     TestGame t;
     t.platform.placesWindows = false;
     t.platform.availableArea = {0, 32, 1024, 736};
@@ -204,7 +205,7 @@ TEST(FitMainWindow, WhereTheWindowSystemPlacesWindowsLargeFieldsFillTheArea) {
 
 // Where the program places its windows, nothing of this applies: a large
 // field is sized (the window system cuts it down) and centred.
-TEST(FitMainWindow, WhereTheProgramPlacesWindowsNothingIsMaximised) {
+TEST(FitMainWindow, ProgramPlacedWindowIsNeverMaximised) {
     TestGame t;
     t.board.window.maxWidth = 1024;
     t.board.window.maxHeight = 768;

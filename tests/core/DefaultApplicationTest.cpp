@@ -29,7 +29,8 @@ constexpr const char* kEntry = "[Desktop Entry]\nType=Application\nName=Writer\n
 
 class Association : public ::testing::TestWithParam<AssociationCase> {};
 
-TEST_P(Association, FindsTheProgramTheDesktopWouldStart) {
+// Finds the program the desktop would start, as the launcher does.
+TEST_P(Association, Finds) {
     const AssociationCase& c = GetParam();
     TempFolder folder;
     const fs::path root = folder.Path();
@@ -57,7 +58,7 @@ TEST_P(Association, FindsTheProgramTheDesktopWouldStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Association,
+    , Association,
     ::testing::Values(
         AssociationCase{"NothingSetUp", {}, kWord, "", ""},
         AssociationCase{"EntryWithoutAssociation",

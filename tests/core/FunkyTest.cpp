@@ -114,7 +114,8 @@ struct OpenFolderCase {
 
 class OpenDialogStart : public FoldersTest, public ::testing::WithParamInterface<OpenFolderCase> {};
 
-TEST_P(OpenDialogStart, SaveFolderOnceItExistsElseHome) {
+// The save folder once it exists, else the home folder.
+TEST_P(OpenDialogStart, Folder) {
     const OpenFolderCase& c = GetParam();
     fs::create_directories(root / "bin");
     fs::create_directories(root / "home/me");
@@ -128,7 +129,7 @@ TEST_P(OpenDialogStart, SaveFolderOnceItExistsElseHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OpenDialogStart,
+    , OpenDialogStart,
     ::testing::Values(
         OpenFolderCase{"Portable", true, false, true, "bin/daten/"},
         OpenFolderCase{"InstalledBeforeTheFirstSave", false, false, true, "home/me/"},
