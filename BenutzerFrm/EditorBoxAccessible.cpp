@@ -2,14 +2,16 @@
 
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorSurface.h"
 #include "Widgets/GridAnnouncer.h"
 
 QString EditorSquareName(const Cell& cell) {
-    return cell.Mine != 0 ? QStringLiteral("Mine") : QStringLiteral("frei");
+    return EditorFaceOf(cell) == EditorFace::Mine ? QStringLiteral("Mine")
+                                                  : QStringLiteral("frei");
 }
 
 EditorBoxAccessible::EditorBoxAccessible(EditorPaintBox* box)
-    : GridAccessible(box, QStringLiteral("Feld")), box_(box) {}
+    : GridAccessible(box, QStringLiteral("Feld"), box->Controller()), box_(box) {}
 
 int EditorBoxAccessible::Rows() const { return box_->Field().EditorGrid.Rows(); }
 int EditorBoxAccessible::Columns() const { return box_->Field().EditorGrid.Columns(); }
@@ -20,36 +22,15 @@ QString EditorBoxAccessible::SquareName(int row, int column) const {
 
 QRect EditorBoxAccessible::SquareRect(int row, int column) const {
     // Neighbours share their outline: each square owns one more pixel.
-    return QRect(column * kEditorSquarePixels, row * kEditorSquarePixels, kEditorSquarePixels + 1,
-                 kEditorSquarePixels + 1);
+    const BoardPixel corner = SquareCorner(kEditorSquarePixels, 0, 0, {column + 1, row + 1});
+    return QRect(corner.x, corner.y, kEditorSquarePixels + 1, kEditorSquarePixels + 1);
 }
 
 QPoint EditorBoxAccessible::SquareAt(QPoint pixel) const {
-    return {pixel.x() / kEditorSquarePixels, pixel.y() / kEditorSquarePixels};
-}
-
-QPoint EditorBoxAccessible::CursorPlace() const {
-    const Square square = box_->CursorSquare();
+    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, pixel.x(), pixel.y());
     return {square.column - 1, square.row - 1};
 }
 
-bool EditorBoxAccessible::CursorShown() const { return box_->CursorShown(); }
-
-namespace {
-
-QAccessibleInterface* EditorBoxFactory(const QString&, QObject* object) {
-    if (auto* box = qobject_cast<EditorPaintBox*>(object)) return new EditorBoxAccessible(box);
-    return nullptr;
-}
-
-}  // namespace
-
 GridAnnouncer* AnnounceEditorBox(EditorPaintBox* box) {
-    QAccessible::installFactory(EditorBoxFactory);
-    const EditorField& field = box->Field();
-    auto* announcer = new GridAnnouncer(box, [&field] {
-        return GridShape{field.EditorGrid.Rows(), field.EditorGrid.Columns(), 0};
-    });
-    QObject::connect(box, &EditorPaintBox::cursorChanged, announcer, &GridAnnouncer::CursorMoved);
-    return announcer;
+    return AnnounceGrid<EditorPaintBox, EditorBoxAccessible>(box);
 }

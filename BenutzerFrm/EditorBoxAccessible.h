@@ -22,13 +22,11 @@ public:
     QString SquareName(int row, int column) const override;
     QRect SquareRect(int row, int column) const override;
     QPoint SquareAt(QPoint pixel) const override;
-    QPoint CursorPlace() const override;
-    bool CursorShown() const override;
 
 private:
     EditorPaintBox* box_;
 };
 
 // Makes the paint box known to screen readers, as AnnounceBoard does for
-// the board; the editor tells the returned announcer when it repaints.
+// the board.
 GridAnnouncer* AnnounceEditorBox(EditorPaintBox* box);

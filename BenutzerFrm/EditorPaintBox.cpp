@@ -9,23 +9,17 @@
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "Code/BoardCursor.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/CursorKeys.h"
 
-EditorPaintBox::EditorPaintBox(const EditorField& field, QWidget* parent)
-    : QWidget(parent), field_(field) {
+EditorPaintBox::EditorPaintBox(const EditorField& field, const BoardController& controller,
+                               QWidget* parent)
+    : QWidget(parent), field_(field), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     // The caption follows the pointer without a button held.
     setMouseTracking(true);
     // Tab brings the keyboard here after the buttons; the mouse leaves the
     // focus where it is.
     setFocusPolicy(Qt::TabFocus);
-}
-
-void EditorPaintBox::SetCursor(Square square, bool shown) {
-    if (square == cursor_ && shown == cursorShown_) return;
-    cursor_ = square;
-    cursorShown_ = shown;
-    update();
-    emit cursorChanged();
 }
 
 void EditorPaintBox::paintEvent(QPaintEvent* event) {
@@ -35,13 +29,12 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     PaintEditorSquares(
         field_, canvas,
         SquaresTouching(field_, area.left(), area.top(), area.right() + 1, area.bottom() + 1));
-    if (!cursorShown_ || !FieldArea(field_.EditorColumns, field_.EditorRows).Contains(cursor_))
-        return;
+    // The box scrolls in a scroll area: the frame is drawn wherever it is.
+    if (!controller_.CursorOnField()) return;
     // The frame over the square with its outline, on whole device pixels.
     const qreal scale = painter.deviceTransform().m11();
     if (scale <= 0) return;
-    const int left = (cursor_.column - 1) * kEditorSquarePixels;
-    const int top = (cursor_.row - 1) * kEditorSquarePixels;
+    const auto [left, top] = SquareCorner(kEditorSquarePixels, 0, 0, CursorSquare());
     painter.scale(1.0 / scale, 1.0 / scale);
     PaintCursorFrame(canvas,
                      ToDevicePixels(left, top, left + kEditorSquarePixels + 1,
@@ -71,14 +64,6 @@ void EditorPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void EditorPaintBox::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<CursorMove> move = CursorMoveFor(*event)) {
-        emit cursorKey(*move);
-        return;
-    }
-    if (const std::optional<SquareKey> key = SquareKeyFor(*event)) {
-        // A held key toggles once, as a held button does.
-        if (!event->isAutoRepeat()) emit squareKey(*key);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TakeBoardKey(*event, [this](const BoardCommand& command) { emit boardKey(command); }))
+        QWidget::keyPressEvent(event);
 }

@@ -2,37 +2,31 @@
 #include <QWidget>
 
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/SquareGeometry.h"
-#include "Widgets/CursorKeys.h"
+#include "Code/BoardController.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
 // that a paint event asks for, straight from the field, with the keyboard
 // cursor's frame, and reports the pointer's moves, the mouse releases and
-// the cursor's keys. It keeps no copy of the field.
+// the board's keys. It keeps no copy of the field; the cursor is the
+// editor's board controller's.
 class EditorPaintBox : public QWidget {
     Q_OBJECT
 public:
-    EditorPaintBox(const EditorField& field, QWidget* parent);
+    EditorPaintBox(const EditorField& field, const BoardController& controller, QWidget* parent);
 
     // What it paints from, for those that read the box another way.
     const EditorField& Field() const { return field_; }
+    const BoardController& Controller() const { return controller_; }
 
     // The keyboard cursor: the square it stands on, and whether it is shown.
-    Square CursorSquare() const { return cursor_; }
-    bool CursorShown() const { return cursorShown_; }
-    // Places the cursor and shows or hides it; repaints and reports the
-    // change.
-    void SetCursor(Square square, bool shown);
+    Square CursorSquare() const { return controller_.CursorSquare(); }
+    bool CursorShown() const { return controller_.CursorShown(); }
 
 signals:
-    // The cursor moved, appeared or was hidden.
-    void cursorChanged();
     void moved(int x, int y);
     void released(int x, int y);
-    // A cursor key, and a key that acts on the cursor's square (held keys
-    // act once: their repeats are dropped).
-    void cursorKey(CursorMove move);
-    void squareKey(SquareKey key);
+    // A key of the board's key table.
+    void boardKey(const BoardCommand& command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +36,5 @@ protected:
 
 private:
     const EditorField& field_;
-    Square cursor_{1, 1};
-    bool cursorShown_ = false;
+    const BoardController& controller_;
 };

@@ -124,7 +124,7 @@ void TBenutzerF::BuildLayout() {
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->viewport()->setAutoFillBackground(true);
-    Image1 = new EditorPaintBox(field_, ScrollBox1);
+    Image1 = new EditorPaintBox(field_, controller_, ScrollBox1);
     boxNews_ = AnnounceEditorBox(Image1);
     ScrollBox1->setWidget(Image1);
     for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
@@ -135,17 +135,10 @@ void TBenutzerF::BuildLayout() {
     ScrollBox1->installEventFilter(this);
     connect(Image1, &EditorPaintBox::moved, this,
             [this](int x, int y) { Run([&] { Image1MouseMove(x, y); }); });
-    connect(Image1, &EditorPaintBox::released, this, [this](int x, int y) {
-        // The cursor goes to the square under the pointer and hides.
-        Image1->SetCursor(ClampToArea(SquareAtPixel(kEditorSquarePixels, 0, 0, x, y),
-                                      FieldArea(field_.EditorColumns, field_.EditorRows)),
-                          false);
-        Run([&] { Image1MouseUp(x, y); });
-    });
-    connect(Image1, &EditorPaintBox::cursorKey, this,
-            [this](CursorMove move) { Run([&] { Image1CursorKey(move); }); });
-    connect(Image1, &EditorPaintBox::squareKey, this,
-            [this](SquareKey key) { Run([&] { Image1SquareKey(key); }); });
+    connect(Image1, &EditorPaintBox::released, this,
+            [this](int x, int y) { Run([&] { Image1MouseUp(x, y); }); });
+    connect(Image1, &EditorPaintBox::boardKey, this,
+            [this](const BoardCommand& command) { Run([&] { Image1Key(command); }); });
     column->addWidget(ScrollBox1, 1);
 
     Panel3 = Bar(this, "Panel3", kBottomBarHeight);
@@ -213,16 +206,32 @@ void TBenutzerF::PaintEditorField() {
                                              ScrollBox1->verticalScrollBar()->value(),
                                              ScrollBox1->width(), ScrollBox1->height());
     setWindowTitle(QString::fromStdString(CaptionText(visible)));
-    // A rebuilt or loaded field keeps the cursor on one of its squares.
-    const SquareArea field = FieldArea(field_.EditorColumns, field_.EditorRows);
-    if (field.Empty())
-        Image1->SetCursor(Image1->CursorSquare(), false);
-    else
-        Image1->SetCursor(ClampToArea(Image1->CursorSquare(), field), Image1->CursorShown());
     // The paint box's paint event draws these squares from the field.
     MarkSquaresDrawn(field_, PaintRange(field_, visible));
     Image1->update();
-    boxNews_->AllChanged();
+}
+
+void TBenutzerF::BoardChanged(const BoardReport& report) {
+    if (!report.squares.empty()) PaintEditorField();
+    if (report.cursor || report.scrolled) Image1->update();
+    boxNews_->Report(report);
+}
+
+PixelScroll TBenutzerF::Position() const {
+    return {ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value()};
+}
+
+PixelScroll TBenutzerF::Maximum() const {
+    return {ScrollBox1->horizontalScrollBar()->maximum(),
+            ScrollBox1->verticalScrollBar()->maximum()};
+}
+
+int TBenutzerF::ViewWidth() const { return ScrollBox1->viewport()->width(); }
+int TBenutzerF::ViewHeight() const { return ScrollBox1->viewport()->height(); }
+
+void TBenutzerF::ScrollTo(PixelScroll position) {
+    ScrollBox1->horizontalScrollBar()->setValue(position.x);
+    ScrollBox1->verticalScrollBar()->setValue(position.y);
 }
 
 // ---- Handlers ------------------------------------------------------------
@@ -230,6 +239,7 @@ void TBenutzerF::PaintEditorField() {
 void TBenutzerF::FormCreate() {
     InitEditorField(field_, game_.funky);
     ResetEditorField(false);
+    controller_.NewField();
 }
 
 void TBenutzerF::showEvent(QShowEvent* event) {
@@ -255,6 +265,7 @@ bool TBenutzerF::eventFilter(QObject* watched, QEvent* event) {
 
 void TBenutzerF::FormShow() {
     if (field_.EditorColumns == 0 || field_.EditorRows == 0) ResetEditorField(true);
+    controller_.NewField();
     PaintEditorField();
 }
 
@@ -264,63 +275,16 @@ void TBenutzerF::Image1MouseMove(int x, int y) {
     setWindowTitle(QString::fromStdString(PointerText(x, y)));
 }
 
-void TBenutzerF::Image1MouseUp(int x, int y) {
-    if (ToggleMine(field_, x, y)) PaintEditorField();
-}
+void TBenutzerF::Image1MouseUp(int x, int y) { controller_.Click(MouseButton::Left, {x, y}); }
 
-SquareArea TBenutzerF::SquaresInView() const {
-    const QWidget* view = ScrollBox1->viewport();
-    const int left = ScrollBox1->horizontalScrollBar()->value();
-    const int top = ScrollBox1->verticalScrollBar()->value();
-    // A square with its outline spans 17 pixels from its corner.
-    const auto first = [](int pixel) {
-        return (pixel + kEditorSquarePixels - 1) / kEditorSquarePixels + 1;
-    };
-    const auto last = [](int pixel) { return (pixel - 1) / kEditorSquarePixels; };
-    return {first(left), first(top), last(left + view->width()), last(top + view->height())};
-}
-
-void TBenutzerF::Image1CursorKey(CursorMove move) {
-    if (!Image1->CursorShown()) {
-        ShowCursor(Image1->CursorSquare());
-        return;
-    }
-    const int page = ScrollBox1->viewport()->height() / kEditorSquarePixels;
-    ShowCursor(
-        MoveCursor(Image1->CursorSquare(), move, field_.EditorColumns, field_.EditorRows, page));
-}
-
-void TBenutzerF::Image1SquareKey(SquareKey) {
-    // Every button toggles the mine, so both square keys do. A hidden
-    // cursor, or one scrolled out of view, only shows first.
-    const Square square = Image1->CursorSquare();
-    if (!Image1->CursorShown() || !SquaresInView().Contains(square)) {
-        ShowCursor(square);
-        return;
-    }
-    const BoardPixel centre = SquareCentre(kEditorSquarePixels, 0, 0, square);
-    Image1MouseUp(centre.x, centre.y);
-}
-
-void TBenutzerF::ShowCursor(Square square) {
-    const SquareArea field = FieldArea(field_.EditorColumns, field_.EditorRows);
-    if (field.Empty()) return;
-    Square to = ClampToArea(square, field);
-    const SquareArea view = SquaresInView();
-    if (!Image1->CursorShown() && !view.Contains(to))
-        to = ClampToArea({view.firstColumn, view.firstRow}, field);
-    Image1->SetCursor(to, true);
-    // The scroll box follows: the whole square, outline included.
-    const BoardPixel centre = SquareCentre(kEditorSquarePixels, 0, 0, to);
-    ScrollBox1->ensureVisible(centre.x, centre.y, kEditorSquarePixels / 2 + 1,
-                              kEditorSquarePixels / 2 + 1);
-}
+void TBenutzerF::Image1Key(const BoardCommand& command) { controller_.Key(command); }
 
 void TBenutzerF::BitBtn1Click() {
     if (!TakeOverNumbers(field_, game_.funky, Edit1->text().toStdString(),
                          Edit2->text().toStdString(), Edit3->text().toStdString()))
         return;
     ResetEditorField(false);
+    controller_.NewField();
     PaintEditorField();
 }
 
@@ -341,6 +305,7 @@ void TBenutzerF::BitBtn3Click() {
     // the editor's field as it was.
     if (LoadEditorField(field_, game_, name.toStdString())) hide();
     ResetEditorField(false);
+    controller_.NewField();
     PaintEditorField();
 }
 

@@ -5,10 +5,10 @@
 #include <QDialog>
 
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/BoardCursor.h"
+#include "BenutzerFrm/Field/EditorSurface.h"
+#include "Code/BoardController.h"
 #include "Code/GameContext.h"
 #include "Platform/Qt/QtWindowGeometry.h"
-#include "Widgets/CursorKeys.h"
 #include "Widgets/Guard.h"
 
 class EditorPaintBox;
@@ -20,7 +20,10 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
-class TBenutzerF : public QDialog, private GuardedHandlers {
+class TBenutzerF : public QDialog,
+                   private EditorView,
+                   private BoardListener,
+                   private GuardedHandlers {
     Q_OBJECT
 public:
     // Created hidden, after the main window: game is the main window's.
@@ -46,11 +49,11 @@ public:
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn5Click();
-    // The paint box's keys: a cursor key moves the cursor (the first one
-    // shows it) and scrolls it into view; Space or Return is a mouse
-    // release at the centre of the cursor's square.
-    void Image1CursorKey(CursorMove move);
-    void Image1SquareKey(SquareKey key);
+    // A key of the board's key table, for the box's controller.
+    void Image1Key(const BoardCommand& command);
+
+    // The box's cursor and moves.
+    const BoardController& Controller() const { return controller_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,14 +63,20 @@ private:
     void BuildLayout();
     QFileDialog* OpenDialog();
     QFileDialog* SaveDialog();
-    // The squares wholly in view of the scroll box.
-    SquareArea SquaresInView() const;
-    // Shows the cursor on the square (on the first square in view when it
-    // was hidden and that square is out of view) and scrolls it into view.
-    void ShowCursor(Square square);
+    // EditorView: the scroll box's view of the paint box.
+    PixelScroll Position() const override;
+    PixelScroll Maximum() const override;
+    int ViewWidth() const override;
+    int ViewHeight() const override;
+    void ScrollTo(PixelScroll position) override;
+    // BoardListener: a changed square repaints the field and its summary;
+    // the cursor's frame repaints; a screen reader hears of both.
+    void BoardChanged(const BoardReport& report) override;
 
     EditorField& field_;
     GameContext& game_;
+    EditorSurface surface_{field_, *this};
+    BoardController controller_{surface_, *this};
     QtWindowGeometry geometry_;
     bool placed_ = false;
 

@@ -4,22 +4,9 @@
 // square in view, the smallest scroll that brings it into view, and the
 // frame that shows it. The cursor is view state of a window, never part of
 // the field.
+#include "Code/BoardKeys.h"
 #include "Code/SquareGeometry.h"
 #include "Platform/Canvas.h"
-
-// What a cursor key asks for.
-enum class CursorMove {
-    Left,
-    Right,
-    Up,
-    Down,
-    RowStart,    // Home: the first column of the row
-    RowEnd,      // End: the last column of the row
-    FieldStart,  // Ctrl+Home: the first square of the field
-    FieldEnd,    // Ctrl+End: the last square of the field
-    PageUp,      // one view's height up
-    PageDown,    // one view's height down
-};
 
 // A rectangle of squares, both ends inclusive; empty when a first lies
 // past its last.
@@ -66,6 +53,25 @@ struct ScrollPositions {
 // squares is left where it is.
 ScrollPositions ScrollToShow(Square square, ScrollPositions now, int visibleColumns,
                              int visibleRows);
+
+// A view scrolled in pixels, whose squares of `cellSize` pixels each carry
+// a one-pixel outline on their right and bottom that the next square shares
+// (the field editor's box): the squares wholly in view, outline included,
+// when the view's top-left pixel is (left, top).
+SquareArea OutlinedSquaresInView(int cellSize, int left, int top, int width, int height);
+
+// Pixel scroll positions.
+struct PixelScroll {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const PixelScroll&, const PixelScroll&) = default;
+};
+
+// The pixel positions, between 0 and `maximum`, that bring an outlined
+// square of such a view wholly into a view of width x height pixels while
+// moving it as little as possible.
+PixelScroll PixelScrollToShow(int cellSize, Square square, PixelScroll now, int width, int height,
+                              PixelScroll maximum);
 
 // A rectangle in device pixels, right and bottom exclusive.
 struct DeviceRect {

@@ -35,6 +35,9 @@ public:
     // The window's outer rectangle.
     virtual WindowGeometry& Window() = 0;
 
+    // A field was started: its squares, its size and the view are set.
+    virtual void FieldStarted() = 0;
+
     // Repaints the whole board now.
     virtual void RepaintBoard() = 0;
     // Repaints one square now. Given a face, the square shows that face

@@ -6,12 +6,14 @@
 #include "Code/BoardTables.h"
 #include "Code/ExtendedMath.h"
 
+SquareArea GameView(const GameContext& game) {
+    return ViewArea(game.board.HorizontalPosition(), game.board.VerticalPosition(),
+                    game.state.VisibleColumns, game.state.VisibleRows);
+}
+
 bool IsSquareInView(const GameContext& game, int column, int row) {
-    const std::int32_t c = static_cast<std::uint16_t>(column);
-    const std::int32_t r = static_cast<std::uint16_t>(row);
-    const std::int32_t h = game.board.HorizontalPosition();
-    const std::int32_t v = game.board.VerticalPosition();
-    return h < c && c <= h + game.state.VisibleColumns && v < r && r <= v + game.state.VisibleRows;
+    return GameView(game).Contains(
+        {static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row)});
 }
 
 int PauseIndex(ScreenSize screen, int cellSize, int viewColumns, int viewRows, int density) {

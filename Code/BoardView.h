@@ -1,8 +1,12 @@
 #pragma once
 // The board view: which squares are in view, how large the view is and how
 // long a reveal pauses per square.
+#include "Code/BoardCursor.h"
 #include "Code/GameContext.h"
 #include "Platform/Platform.h"
+
+// The squares in view of the scrolled board.
+SquareArea GameView(const GameContext& game);
 
 // True when the square lies inside the scrolled view. The arguments are
 // taken as unsigned 16-bit numbers, so a negative one is never in view.

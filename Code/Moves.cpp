@@ -44,24 +44,29 @@ void CycleMark(GameContext& game, int column, int row) {
 // The test on the counters alone after every move: solved (and in an
 // ascending game the next level), or as many flags as mines with some of
 // them on safe squares.
-void TestOutcome(GameContext& game) {
+BoardOutcome TestOutcome(GameContext& game) {
     GameState& s = game.state;
     if (s.CorrectFlagCount == s.MineCount && s.FlagCount == s.CorrectFlagCount) {
         PlayCue(game.funky, "Hinweis", CueWait::None);
         s.Solved = 1;
-        if (s.GameMode == PlayMode::Ascending)
+        if (s.GameMode == PlayMode::Ascending) {
             StartNextLevel(game);
-        else
-            Message(game, " * * *  Gelöst !  * * *");
-    } else if (s.FlagCount == s.MineCount) {
-        Message(game, "Da stimmen die Fahnen nicht !");
+            return BoardOutcome::NextLevel;
+        }
+        Message(game, " * * *  Gelöst !  * * *");
+        return BoardOutcome::Solved;
     }
+    if (s.FlagCount == s.MineCount) {
+        Message(game, "Da stimmen die Fahnen nicht !");
+        return BoardOutcome::WrongFlags;
+    }
+    return BoardOutcome::None;
 }
 
 // The first mine hit of a field: the bonus is used up and the hit square is
-// flagged instead, as a right click on it would do, with that click's own
-// outcome test.
-void UseMineBonus(GameContext& game, int column, int row) {
+// covered again, then flagged by the right button on the same square, with
+// that move's own outcome test.
+BoardOutcome UseMineBonus(GameContext& game, Square square) {
     GameState& s = game.state;
     const std::uint64_t field = s.FieldNumber;
     PlayCue(game.funky, "Einschlag", CueWait::None);
@@ -69,19 +74,17 @@ void UseMineBonus(GameContext& game, int column, int row) {
     Message(game, "Der Minenbonus ist verbraucht !");
     // The message box runs events of its own; a field started meanwhile no
     // longer holds the hit square.
-    if (s.FieldNumber != field) return;
+    if (s.FieldNumber != field) return BoardOutcome::BonusUsed;
     game.board.SetBonusIconVisible(false);
-    Cell& cell = s.Grid(column, row);
+    Cell& cell = s.Grid(square.column, square.row);
     cell.Value = CellCovered;
     cell.Changed = 1;
 
-    // From here on this is the right click that flags the square, and it is
-    // recorded as such: a reveal still pausing further out goes on without
-    // the spade.
-    s.LastButton = MouseButton::Right;
-    PlayCue(game.funky, "highlite", CueWait::None);
-    CycleMark(game, column, row);
-    TestOutcome(game);
+    // The right button flags the square, and the move is recorded as a
+    // right click: a reveal still pausing further out goes on without the
+    // spade.
+    const BoardOutcome flagged = PlaySquare(game, MouseButton::Right, square);
+    return flagged != BoardOutcome::None ? flagged : BoardOutcome::BonusUsed;
 }
 
 // A mine hit without the bonus: every unflagged mine is shown and every
@@ -106,18 +109,13 @@ void ShowLoss(GameContext& game) {
 
 }  // namespace
 
-void HandleBoardClick(GameContext& game, MouseButton button, int x, int y) {
+BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
     GameState& s = game.state;
     s.LastButton = button;
-    if (s.CellSize == 0) {
+    const auto [column, row] = square;
+    if (s.CellSize == 0 || !IsSquareInView(game, column, row) || !s.Grid.Contains(column, row)) {
         game.funky.platform.messages.Beep();
-        return;
-    }
-    const auto [column, row] = SquareAtPixel(s.CellSize, game.board.HorizontalPosition(),
-                                             game.board.VerticalPosition(), x, y);
-    if (!IsSquareInView(game, column, row) || !s.Grid.Contains(column, row)) {
-        game.funky.platform.messages.Beep();
-        return;
+        return BoardOutcome::None;
     }
     PlayCue(game.funky, "highlite", CueWait::None);
 
@@ -132,17 +130,30 @@ void HandleBoardClick(GameContext& game, MouseButton button, int x, int y) {
         s.AbortReveal = 0;
         const std::int8_t result = RevealCell(game, column, row);
         s.AbortReveal = 0;
-        // A field started during the reveal's pauses is not this click's.
-        if (s.FieldNumber != field) return;
+        // A field started during the reveal's pauses is not this move's.
+        if (s.FieldNumber != field) return BoardOutcome::None;
         if (result == RevealedMine) {
-            if (s.BonusState == Bonus::Available) {
-                UseMineBonus(game, column, row);
-                return;
-            }
+            if (s.BonusState == Bonus::Available) return UseMineBonus(game, square);
             ShowLoss(game);
+            const BoardOutcome after = TestOutcome(game);
+            return after != BoardOutcome::None ? after : BoardOutcome::Lost;
         }
     } else if (button == MouseButton::Right) {
         CycleMark(game, column, row);
     }
-    TestOutcome(game);
+    return TestOutcome(game);
+}
+
+BoardOutcome HandleBoardClick(GameContext& game, MouseButton button, int x, int y,
+                              const std::function<void(Square)>& at) {
+    GameState& s = game.state;
+    s.LastButton = button;
+    if (s.CellSize == 0) {
+        game.funky.platform.messages.Beep();
+        return BoardOutcome::None;
+    }
+    const Square square = SquareAtPixel(s.CellSize, game.board.HorizontalPosition(),
+                                        game.board.VerticalPosition(), x, y);
+    if (at) at(square);
+    return PlaySquare(game, button, square);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/BoardTables.h"
+#include "Code/SquareFace.h"
 #include "Code/SquareGeometry.h"
 
 namespace {
@@ -32,28 +33,24 @@ void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, in
 }
 
 void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
-    if (cell.Value < 0)
+    const SquareFace face = FaceOf(cell);
+    if (FaceRaised(face))
         DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace);
     else
         DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace);
 
     // At most one character of text: a count or the question mark.
     char text = 0;
-    if (cell.Value >= 1 && cell.Value <= 8) {
-        canvas.SetFontColour(NumberColors[static_cast<std::size_t>(cell.Value)]);
-        text = static_cast<char>('0' + cell.Value);
-    } else if (cell.Value == CellFlagged) {
+    if (const int count = FaceCount(face); count != 0) {
+        canvas.SetFontColour(NumberColors[static_cast<std::size_t>(count)]);
+        text = static_cast<char>('0' + count);
+    } else if (face == SquareFace::Flag) {
         canvas.DrawPicture(Picture::Flag, x - 6, y - 4);
-    } else if (cell.Value == CellQuestioned) {
+    } else if (face == SquareFace::Question) {
         canvas.SetFontColour(kBlack);
         text = '?';
-    }
-    // Codes play never makes (9 to 126, or 127 without a mine) can only come
-    // from a hand-edited file, which the reader refuses; they would show as
-    // a bare opened square, and no colour is looked up for them.
-    if (cell.Mine != 0 && cell.Value == CellMineShown) {
+    } else if (face == SquareFace::Mine) {
         canvas.DrawPicture(Picture::Mine, x - 4, y - 4);
-        text = 0;
     }
     if (text != 0) {
         canvas.SetBrushColour(kButtonFace);

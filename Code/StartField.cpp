@@ -45,4 +45,5 @@ void StartField(GameContext& game, FieldSquares squares) {
     if (squares == FieldSquares::Generate) GenerateField(game);
     FitMainWindow(game);
     game.state.AbortReveal = 1;
+    game.board.FieldStarted();
 }

@@ -1,33 +1,32 @@
 #include "MainFrm/BoardAccessible.h"
 
-#include <algorithm>
-
 #include "Code/BoardHost.h"
 #include "Code/GameState.h"
 #include "Code/SquareGeometry.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/GridAnnouncer.h"
 
-QString SquareName(const Cell& cell) {
-    // As the board paints it: a raised square is covered unless it carries
-    // a flag or a question mark; a sunken one shows its count, a mine, or
-    // nothing.
-    switch (cell.Value) {
-    case CellFlagged:
+QString FaceName(SquareFace face) {
+    switch (face) {
+    case SquareFace::Covered:
+        return QStringLiteral("verdeckt");
+    case SquareFace::Flag:
         return QStringLiteral("Fahne");
-    case CellQuestioned:
+    case SquareFace::Question:
         return QStringLiteral("Fragezeichen");
+    case SquareFace::Mine:
+        return QStringLiteral("Mine");
+    case SquareFace::Empty:
+        return QStringLiteral("leer");
     default:
-        break;
+        return QString::number(FaceCount(face));
     }
-    if (cell.Value < 0) return QStringLiteral("verdeckt");
-    if (cell.Value >= 1 && cell.Value <= 8) return QString::number(cell.Value);
-    if (cell.Value == CellMineShown && cell.Mine != 0) return QStringLiteral("Mine");
-    return QStringLiteral("leer");
 }
 
+QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
+
 BoardAccessible::BoardAccessible(BoardWidget* board)
-    : GridAccessible(board, QStringLiteral("Spielfeld")), board_(board) {}
+    : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}
 
 int BoardAccessible::Rows() const { return board_->State().Grid.Rows(); }
 int BoardAccessible::Columns() const { return board_->State().Grid.Columns(); }
@@ -53,29 +52,6 @@ QPoint BoardAccessible::SquareAt(QPoint pixel) const {
     return {square.column - 1, square.row - 1};
 }
 
-QPoint BoardAccessible::CursorPlace() const {
-    const Square square = board_->CursorSquare();
-    return {square.column - 1, square.row - 1};
-}
-
-bool BoardAccessible::CursorShown() const { return board_->CursorShown(); }
-
-namespace {
-
-QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
-    if (auto* board = qobject_cast<BoardWidget*>(object)) return new BoardAccessible(board);
-    return nullptr;
-}
-
-}  // namespace
-
 GridAnnouncer* AnnounceBoard(BoardWidget* board) {
-    // The factory only says how to make the table once a client asks.
-    QAccessible::installFactory(BoardFactory);
-    const GameState& state = board->State();
-    auto* announcer = new GridAnnouncer(board, [&state] {
-        return GridShape{state.Grid.Rows(), state.Grid.Columns(), state.FieldNumber};
-    });
-    QObject::connect(board, &BoardWidget::cursorChanged, announcer, &GridAnnouncer::CursorMoved);
-    return announcer;
+    return AnnounceGrid<BoardWidget, BoardAccessible>(board);
 }

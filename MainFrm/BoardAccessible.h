@@ -5,11 +5,14 @@
 #include <QString>
 
 #include "Code/Cell.h"
+#include "Code/SquareFace.h"
 #include "Widgets/GridAccessible.h"
 
 class BoardWidget;
 class GridAnnouncer;
 
+// The German word for what a square shows.
+QString FaceName(SquareFace face);
 // What a sighted player sees on a square of the game's field.
 QString SquareName(const Cell& cell);
 
@@ -22,8 +25,6 @@ public:
     QString SquareName(int row, int column) const override;
     QRect SquareRect(int row, int column) const override;
     QPoint SquareAt(QPoint pixel) const override;
-    QPoint CursorPlace() const override;
-    bool CursorShown() const override;
 
 private:
     BoardWidget* board_;
@@ -31,6 +32,5 @@ private:
 
 // Makes the board known to screen readers: its table is made when a client
 // first asks for it, and the returned announcer (a child of the board)
-// tells them of its changes. The window tells the announcer which squares
-// it repaints.
+// tells them what the board's controller reports.
 GridAnnouncer* AnnounceBoard(BoardWidget* board);

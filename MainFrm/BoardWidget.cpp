@@ -9,10 +9,12 @@
 #include "Code/BoardHost.h"
 #include "Code/SquareGeometry.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/CursorKeys.h"
 #include "Widgets/WidgetLook.h"
 
-BoardWidget::BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent)
-    : QWidget(parent), state_(state), host_(host) {
+BoardWidget::BoardWidget(const GameState& state, const BoardHost& host,
+                         const BoardController& controller, QWidget* parent)
+    : QWidget(parent), state_(state), host_(host), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
@@ -35,14 +37,6 @@ void BoardWidget::RepaintSquareNow(int column, int row, const std::optional<Cell
         repaint(square);
 }
 
-void BoardWidget::SetCursor(Square square, bool shown) {
-    if (square == cursor_ && shown == cursorShown_) return;
-    cursor_ = square;
-    cursorShown_ = shown;
-    update();
-    emit cursorChanged();
-}
-
 void BoardWidget::RepaintNow() {
     if (painting_)
         update();
@@ -58,17 +52,14 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
               area.top(), area.right() + 1, area.bottom() + 1, spade_);
-    if (cursorShown_) PaintCursor(painter);
+    if (controller_.CursorInView()) PaintCursor(painter);
     painting_ = false;
 }
 
 void BoardWidget::PaintCursor(QPainter& painter) {
-    const int h = host_.HorizontalPosition(), v = host_.VerticalPosition();
-    if (!ViewArea(h, v, state_.VisibleColumns, state_.VisibleRows).Contains(cursor_) ||
-        !FieldArea(state_.Columns, state_.Rows).Contains(cursor_))
-        return;
     const int size = state_.CellSize;
-    const auto [x, y] = SquareCorner(size, h, v, cursor_);
+    const auto [x, y] =
+        SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(), CursorSquare());
     // Device pixels to a board pixel, on screen or in an image rendered at
     // another scale.
     const qreal scale = painter.deviceTransform().m11();
@@ -102,16 +93,8 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<CursorMove> move = CursorMoveFor(*event)) {
-        emit cursorKey(*move);
-        return;
-    }
-    if (const std::optional<SquareKey> key = SquareKeyFor(*event)) {
-        // A held key is one press, as a held button is one click.
-        if (!event->isAutoRepeat()) emit squareKey(*key);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!TakeBoardKey(*event, [this](const BoardCommand& command) { emit boardKey(command); }))
+        QWidget::keyPressEvent(event);
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {

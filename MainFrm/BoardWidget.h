@@ -1,22 +1,22 @@
 #pragma once
 #include <QWidget>
 
-#include "Code/BoardCursor.h"
+#include "Code/BoardController.h"
 #include "Code/Cell.h"
 #include "Code/SquareGeometry.h"
 #include "Code/SquarePainter.h"
-#include "Widgets/CursorKeys.h"
 
 class BoardHost;
 
 // The board `Image1`: paints the squares in view from the game record and
-// reports mouse releases and the keys of its cursor. It keeps no copy of
-// the field; what it remembers is the square that shows the spade during a
-// reveal's pause, and the keyboard cursor.
+// reports mouse releases and the board's keys. It keeps no copy of the
+// field; what it remembers is the square that shows the spade during a
+// reveal's pause. The keyboard cursor is the board controller's.
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
-    BoardWidget(const GameState& state, const BoardHost& host, QWidget* parent);
+    BoardWidget(const GameState& state, const BoardHost& host, const BoardController& controller,
+                QWidget* parent);
 
     // Repaints one square at once: with a face, that face with the spade
     // on it; without, the square as the field has it.
@@ -26,23 +26,16 @@ public:
     // What it paints from, for those that read the board another way.
     const GameState& State() const { return state_; }
     const BoardHost& Host() const { return host_; }
+    const BoardController& Controller() const { return controller_; }
 
     // The keyboard cursor: the square it stands on, and whether it is shown.
-    // It is view state only, never part of the field.
-    Square CursorSquare() const { return cursor_; }
-    bool CursorShown() const { return cursorShown_; }
-    // Places the cursor and shows or hides it; repaints what changed and
-    // reports the change.
-    void SetCursor(Square square, bool shown);
+    Square CursorSquare() const { return controller_.CursorSquare(); }
+    bool CursorShown() const { return controller_.CursorShown(); }
 
 signals:
-    // The cursor moved, appeared or was hidden.
-    void cursorChanged();
     void released(MouseButton button, int x, int y);
-    // A cursor key, and a key that acts on the cursor's square (held keys
-    // act once: their repeats are dropped).
-    void cursorKey(CursorMove move);
-    void squareKey(SquareKey key);
+    // A key of the board's key table.
+    void boardKey(const BoardCommand& command);
     void resized();
     // Whole notches of the mouse wheel: positive away from the player
     // (up, or left), rows unless Shift is held or the wheel tilts sideways.
@@ -60,10 +53,9 @@ protected:
 private:
     const GameState& state_;
     const BoardHost& host_;
+    const BoardController& controller_;
     std::optional<SpadeOverlay> spade_;
     bool painting_ = false;
-    Square cursor_{1, 1};
-    bool cursorShown_ = false;
     // Wheel movement short of a whole notch (fine-grained wheels and touch
     // pads send parts of one), kept for the next event.
     int wheelRest_ = 0;

@@ -162,22 +162,12 @@ void TMainF::BuildLayout() {
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    Image1 = new BoardWidget(game_.state, *this, central);
+    Image1 = new BoardWidget(game_.state, *this, controller_, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
-        // The cursor goes to the square under the pointer and hides.
-        const GameState& s = game_.state;
-        if (s.CellSize > 0)
-            Image1->SetCursor(ClampToArea(SquareAtPixel(s.CellSize, HorizontalPosition(),
-                                                        VerticalPosition(), x, y),
-                                          FieldArea(s.Columns, s.Rows)),
-                              false);
-        Run([&] { Image1MouseUp(button, x, y); });
-    });
-    connect(Image1, &BoardWidget::cursorKey, this,
-            [this](CursorMove move) { Run([&] { Image1CursorKey(move); }); });
-    connect(Image1, &BoardWidget::squareKey, this,
-            [this](SquareKey key) { Run([&] { Image1SquareKey(key); }); });
+    connect(Image1, &BoardWidget::released, this,
+            [this](MouseButton button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
+    connect(Image1, &BoardWidget::boardKey, this,
+            [this](const BoardCommand& command) { Run([&] { Image1Key(command); }); });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });
     connect(Image1, &BoardWidget::wheeled, this, [this](Qt::Orientation orientation, int notches) {
         Run([&] { Image1MouseWheel(orientation, notches); });
@@ -302,16 +292,10 @@ int TMainF::NewButtonWidth() const { return BitBtn2->width(); }
 void TMainF::SetBonusIconLeft(int left) { Image2->move(left, Image2->y()); }
 void TMainF::SetNewButtonLeft(int left) { BitBtn2->move(left, BitBtn2->y()); }
 void TMainF::SetBonusIconVisible(bool visible) { Image2->setVisible(visible); }
-void TMainF::RepaintBoard() {
-    // Every field start ends with a whole repaint.
-    if (game_.state.FieldNumber != cursorField_) FollowNewField();
-    Image1->RepaintNow();
-    boardNews_->AllChanged();
-}
+void TMainF::FieldStarted() { controller_.NewField(); }
+void TMainF::RepaintBoard() { Image1->RepaintNow(); }
 void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) {
     Image1->RepaintSquareNow(column, row, spadeOverFace);
-    // The spade only digs; the square's new face is the change.
-    if (!spadeOverFace) boardNews_->SquareChanged(column, row);
 }
 
 // ---- Start-up -----------------------------------------------------------

@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
-#include "Code/BoardCursor.h"
+#include "Code/BoardController.h"
 #include "Code/BoardHost.h"
 #include "Code/Commands.h"
 #include "Code/GameContext.h"
+#include "Code/GameSurface.h"
 #include "Code/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
-#include "Widgets/CursorKeys.h"
 #include "Widgets/Guard.h"
 
 class BoardWidget;
@@ -27,7 +27,11 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class TMainF : public QMainWindow, public BoardHost, public StartUpHost, private GuardedHandlers {
+class TMainF : public QMainWindow,
+               public BoardHost,
+               public StartUpHost,
+               private BoardListener,
+               private GuardedHandlers {
     Q_OBJECT
 public:
     TMainF(GameState& state, Funky& funky, QWidget* parent = nullptr);
@@ -38,6 +42,8 @@ public:
     void SetInformation(QDialog* information) { information_ = information; }
 
     GameContext& Game() { return game_; }
+    // The board's cursor and moves.
+    const BoardController& Controller() const { return controller_; }
 
     // The enabled state of "Speichern". The item is hidden for the whole
     // run, and a hidden menu item reports itself disabled, so the state the
@@ -66,6 +72,7 @@ public:
     void SetNewButtonLeft(int left) override;
     void SetBonusIconVisible(bool visible) override;
     WindowGeometry& Window() override { return geometry_; }
+    void FieldStarted() override;
     void RepaintBoard() override;
     void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override;
 
@@ -95,11 +102,8 @@ public:
     // The mouse wheel over the board: rows, or columns with Shift, moved
     // through the scroll bars like any other scroll.
     void Image1MouseWheel(Qt::Orientation orientation, int notches);
-    // The board's keys: a cursor key moves the cursor (the first one shows
-    // it) and scrolls it into view; a square key is the mouse button
-    // released at the centre of the cursor's square.
-    void Image1CursorKey(CursorMove move);
-    void Image1SquareKey(SquareKey key);
+    // A key of the board's key table, for the board's controller.
+    void Image1Key(const BoardCommand& command);
     // F10: the first menu opens, its first item highlighted.
     void OpenFirstMenu();
 
@@ -113,16 +117,15 @@ protected:
 private:
     void BuildLayout();
     void BuildMenu();
-    // A new field: the cursor stays inside it, and the board takes the
-    // keyboard.
-    void FollowNewField();
-    // Shows the cursor where it is if that square is in view, else on the
-    // first square in view, and scrolls it into view.
-    void ShowCursor(Square square);
+    // BoardListener: what a command changed is repainted and told to
+    // screen readers; a new field gives the board the keyboard.
+    void BoardChanged(const BoardReport& report) override;
     // Names for screen readers where a part's text alone says too little.
     void NameParts();
 
     GameContext game_;
+    GameSurface surface_{game_};
+    BoardController controller_{surface_, *this};
     QtWindowGeometry geometry_;
     QWidget* editor_ = nullptr;
     QDialog* information_ = nullptr;
@@ -130,8 +133,6 @@ private:
     bool leaving_ = false;
     bool save1Enabled_ = true;
     std::function<void()> quit_;
-    // The field the cursor was last kept inside.
-    std::uint64_t cursorField_ = 0;
 
     QFrame* Panel1 = nullptr;
     QLabel* Label1 = nullptr;

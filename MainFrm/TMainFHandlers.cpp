@@ -8,10 +8,8 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
-#include "Code/Moves.h"
 #include "Code/SavedGame.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
@@ -78,9 +76,7 @@ void TMainF::Laden1Click() {
 }
 
 void TMainF::Image1MouseUp(MouseButton button, int x, int y) {
-    HandleBoardClick(game_, button, x, y);
-    // A flood also opens squares out of view, which are not repainted.
-    boardNews_->AllChanged();
+    controller_.Click(button, {x, y});
 }
 
 void TMainF::image1Paint() {
@@ -90,8 +86,9 @@ void TMainF::image1Paint() {
     UpdateViewport(game_);
 }
 
-void TMainF::ScrollBar1Change() { PaintSquaresInView(game_); }
-void TMainF::ScrollBar2Change() { PaintSquaresInView(game_); }
+// A scroll inside a board command is that command's to tell.
+void TMainF::ScrollBar1Change() { controller_.Scrolled(); }
+void TMainF::ScrollBar2Change() { controller_.Scrolled(); }
 
 // The player closes the main window: the way out of "ENDE".
 void TMainF::FormClose() { ENDE1Click(); }
@@ -99,65 +96,19 @@ void TMainF::FormClose() { ENDE1Click(); }
 void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
     // As many squares per notch as the desktop scrolls lines; the bar keeps
     // the position within its range, and a change of it raises its change
-    // event, which repaints the board.
+    // event, which tells the board's controller.
     QScrollBar* bar = orientation == Qt::Horizontal ? ScrollBar1 : ScrollBar2;
     bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
 }
 
-void TMainF::Image1CursorKey(CursorMove move) {
-    const GameState& s = game_.state;
-    if (!Image1->CursorShown()) {
-        ShowCursor(Image1->CursorSquare());
-        return;
-    }
-    ShowCursor(MoveCursor(Image1->CursorSquare(), move, s.Columns, s.Rows, s.VisibleRows));
-}
+void TMainF::Image1Key(const BoardCommand& command) { controller_.Key(command); }
 
-void TMainF::Image1SquareKey(SquareKey key) {
-    const GameState& s = game_.state;
-    const Square square = Image1->CursorSquare();
-    // A key never acts on a square the player cannot see: a hidden cursor,
-    // or one scrolled out of view, only shows first.
-    if (!Image1->CursorShown() ||
-        !ViewArea(HorizontalPosition(), VerticalPosition(), s.VisibleColumns, s.VisibleRows)
-             .Contains(square))
-    {
-        ShowCursor(square);
-        return;
-    }
-    const BoardPixel centre =
-        SquareCentre(s.CellSize, HorizontalPosition(), VerticalPosition(), square);
-    Image1MouseUp(key == SquareKey::Open ? MouseButton::Left : MouseButton::Right, centre.x,
-                  centre.y);
-}
-
-void TMainF::ShowCursor(Square square) {
-    const GameState& s = game_.state;
-    const SquareArea field = FieldArea(s.Columns, s.Rows);
-    if (field.Empty()) return;
-    const SquareArea view =
-        ViewArea(HorizontalPosition(), VerticalPosition(), s.VisibleColumns, s.VisibleRows);
-    Square to = ClampToArea(square, field);
-    if (!Image1->CursorShown() && !view.Contains(to))
-        to = ClampToArea({view.firstColumn, view.firstRow}, field);
-    const ScrollPositions scroll = ScrollToShow(to, {HorizontalPosition(), VerticalPosition()},
-                                                s.VisibleColumns, s.VisibleRows);
-    Image1->SetCursor(to, true);
-    // Through the scroll bars, whose change events repaint the board.
-    ScrollBar1->setValue(scroll.horizontal);
-    ScrollBar2->setValue(scroll.vertical);
-}
-
-void TMainF::FollowNewField() {
-    const GameState& s = game_.state;
-    cursorField_ = s.FieldNumber;
-    // The cursor keeps its place as far as the new field reaches, and shows
-    // if it showed: a keyboard player goes on where they were. The view
-    // starts at the first square, and the next key scrolls the cursor back
-    // into it.
-    Image1->SetCursor(ClampToArea(Image1->CursorSquare(), FieldArea(s.Columns, s.Rows)),
-                      Image1->CursorShown());
-    Image1->setFocus(Qt::OtherFocusReason);
+void TMainF::BoardChanged(const BoardReport& report) {
+    // The squares a move changed in view were painted as it went; a
+    // scroll, the cursor's frame and a new field are painted once here.
+    if (report.scrolled || report.cursor || report.reset) Image1->update();
+    boardNews_->Report(report);
+    if (report.reset) Image1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainF::OpenFirstMenu() {

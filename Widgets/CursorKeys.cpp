@@ -2,59 +2,51 @@
 
 namespace {
 
-// The modifiers that matter here: the keypad flag and Shift never do.
-Qt::KeyboardModifiers Modifiers(const QKeyEvent& event) {
-    return event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+std::optional<BoardKey> BoardKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return BoardKey::Left;
+    case Qt::Key_Right:
+        return BoardKey::Right;
+    case Qt::Key_Up:
+        return BoardKey::Up;
+    case Qt::Key_Down:
+        return BoardKey::Down;
+    case Qt::Key_Home:
+        return BoardKey::Home;
+    case Qt::Key_End:
+        return BoardKey::End;
+    case Qt::Key_PageUp:
+        return BoardKey::PageUp;
+    case Qt::Key_PageDown:
+        return BoardKey::PageDown;
+    case Qt::Key_Space:
+        return BoardKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return BoardKey::Return;
+    case Qt::Key_F:
+        return BoardKey::F;
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
-std::optional<CursorMove> CursorMoveFor(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = Modifiers(event);
-    const bool ctrl = modifiers == Qt::ControlModifier;
-    if (modifiers != Qt::NoModifier && !ctrl) return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Home:
-        return ctrl ? CursorMove::FieldStart : CursorMove::RowStart;
-    case Qt::Key_End:
-        return ctrl ? CursorMove::FieldEnd : CursorMove::RowEnd;
-    default:
-        break;
-    }
-    if (ctrl) return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        return CursorMove::Left;
-    case Qt::Key_Right:
-        return CursorMove::Right;
-    case Qt::Key_Up:
-        return CursorMove::Up;
-    case Qt::Key_Down:
-        return CursorMove::Down;
-    case Qt::Key_PageUp:
-        return CursorMove::PageUp;
-    case Qt::Key_PageDown:
-        return CursorMove::PageDown;
-    default:
-        return std::nullopt;
-    }
+std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event) {
+    // The modifiers that matter here: the keypad flag and Shift never do.
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ControlModifier) return std::nullopt;
+    const std::optional<BoardKey> key = BoardKeyOf(event.key());
+    if (!key) return std::nullopt;
+    return CommandForKey(*key, modifiers == Qt::ControlModifier);
 }
 
-std::optional<SquareKey> SquareKeyFor(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = Modifiers(event);
-    switch (event.key()) {
-    case Qt::Key_Space:
-        if (modifiers == Qt::NoModifier) return SquareKey::Open;
-        if (modifiers == Qt::ControlModifier) return SquareKey::Mark;
-        return std::nullopt;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (modifiers == Qt::NoModifier) return SquareKey::Open;
-        return std::nullopt;
-    case Qt::Key_F:
-        if (modifiers == Qt::NoModifier) return SquareKey::Mark;
-        return std::nullopt;
-    default:
-        return std::nullopt;
-    }
+bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run) {
+    const std::optional<BoardCommand> command = BoardCommandFor(event);
+    if (!command) return false;
+    if (!command->square || !event.isAutoRepeat()) run(*command);
+    return true;
 }

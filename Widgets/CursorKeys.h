@@ -1,20 +1,20 @@
 #pragma once
-// The keys of a board's keyboard cursor, shared by the main window's board
-// and the field editor's paint box.
+// The board's keys as Qt delivers them, for the main window's board and the
+// field editor's box alike: Qt's key codes mapped onto the core's key
+// table.
 #include <QKeyEvent>
+#include <functional>
 #include <optional>
 
-#include "Code/BoardCursor.h"
+#include "Code/BoardKeys.h"
 
-// What a key on a board asks for.
-enum class SquareKey {
-    Open,  // Space, Return, Enter: the left button at the cursor
-    Mark,  // F, Ctrl+Space: the right button at the cursor
-};
+// The board command of a key: the arrows, Home and End (with Ctrl the
+// field's first and last square), Page Up and Page Down, Space, Return or
+// Enter, F, Ctrl+Space. Shift and the keypad make no difference.
+std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 
-// The cursor move a key asks for: the arrows, Home and End (with Ctrl the
-// field's first and last square), Page Up and Page Down.
-std::optional<CursorMove> CursorMoveFor(const QKeyEvent& event);
-
-// The square key a key asks for.
-std::optional<SquareKey> SquareKeyFor(const QKeyEvent& event);
+// A board's key press: hands the key's command to `run` and gives true, or
+// gives false for a key the board leaves to its widget. A held key moving
+// the cursor repeats; a held square key acts once, as a held button is one
+// click.
+bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run);

@@ -59,8 +59,9 @@ private:
 
 }  // namespace
 
-GridAccessible::GridAccessible(QWidget* grid, const QString& name)
-    : QAccessibleWidget(grid, QAccessible::Table), name_(name) {}
+GridAccessible::GridAccessible(QWidget* grid, const QString& name,
+                               const BoardController& controller)
+    : QAccessibleWidget(grid, QAccessible::Table), name_(name), controller_(controller) {}
 
 GridAccessible::~GridAccessible() { DropCells(); }
 
@@ -130,15 +131,17 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* GridAccessible::CursorCell() const {
-    const QPoint place = CursorPlace();
-    return Cell(place.y(), place.x());
+    const Square cursor = controller_.CursorSquare();
+    return Cell(cursor.row - 1, cursor.column - 1);
 }
 
 QAccessibleInterface* GridAccessible::focusChild() const { return CursorCell(); }
 
+bool GridAccessible::CursorShown() const { return controller_.CursorShown(); }
+
 bool GridAccessible::HasFocus(int row, int column) const {
-    const QPoint place = CursorPlace();
-    return CursorShown() && widget()->hasFocus() && place == QPoint(column, row);
+    const Square cursor = controller_.CursorSquare();
+    return CursorShown() && widget()->hasFocus() && cursor == Square{column + 1, row + 1};
 }
 
 QString GridAccessible::CellName(int row, int column) const {
@@ -156,29 +159,21 @@ QString GridAccessible::columnDescription(int column) const { return QString::nu
 QString GridAccessible::rowDescription(int row) const { return QString::number(row + 1); }
 
 void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged ||
-        cellColumns_ != columnCount())
-    {
-        // A new field drops the cells of the old one.
-        DropCells();
-        cellColumns_ = columnCount();
+    // Cells stay valid while their squares change: a client asks a held
+    // cell for its name again, and is told when it changed. Only a new
+    // field drops them.
+    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::DataChanged &&
+        cellColumns_ == columnCount())
         return;
-    }
-    // A client may keep a cell's name (AT-SPI clients do, until told of a
-    // change): the changed cells are dropped, so that a client asking again
-    // gets a new cell with the new name. The cell under the cursor stays,
-    // and is told of its new name instead.
-    const QRect changed(QPoint(event->firstColumn(), event->firstRow()),
-                        QPoint(event->lastColumn(), event->lastRow()));
-    const QPoint cursor = CursorPlace();
-    const int columns = std::max(cellColumns_, 1);
-    for (auto cell = cells_.begin(); cell != cells_.end();) {
-        const QPoint place(cell.key() % columns, cell.key() / columns);
-        if (changed.contains(place) && place != cursor) {
-            QAccessible::deleteAccessibleInterface(cell.value());
-            cell = cells_.erase(cell);
-        } else {
-            ++cell;
-        }
-    }
+    DropCells();
+    cellColumns_ = columnCount();
+}
+
+QAccessibleInterface* GridAccessible::HeldCell(int row, int column) const {
+    if (cellColumns_ != columnCount() || row < 0 || column < 0 || row >= rowCount() ||
+        column >= columnCount())
+        return nullptr;
+    const auto found = cells_.constFind(row * std::max(columnCount(), 1) + column);
+    if (found == cells_.constEnd()) return nullptr;
+    return QAccessible::accessibleInterface(*found);
 }

@@ -2,12 +2,14 @@
 // A grid of squares as a screen reader sees it: a table of the whole
 // field's rows and columns whose cells name what a sighted player sees on
 // each square. It reads the field on demand through the subclass and keeps
-// no copy of it. Cells are made only when a client asks for one, kept by
-// their place, and dropped when their squares change or the field changes
-// its shape. No index a client passes yields a null cell: indexes are
-// clamped into the table.
+// no copy of it; the cursor is the board controller's. Cells are made only
+// when a client asks for one and kept by their place while their squares
+// change; a new field drops them. No index a client passes yields a null
+// cell: indexes are clamped into the table.
 #include <QAccessibleWidget>
 #include <QHash>
+
+#include "Code/BoardController.h"
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
@@ -15,7 +17,7 @@ public:
     // It is given here rather than set on the widget: setting a widget's
     // name tells Qt, and Qt 6.4 makes the widget's interface to tell it,
     // client or not.
-    GridAccessible(QWidget* grid, const QString& name);
+    GridAccessible(QWidget* grid, const QString& name, const BoardController& controller);
     ~GridAccessible() override;
 
     // The field, rows and columns counted from 0 as the table counts.
@@ -27,17 +29,18 @@ public:
     virtual QRect SquareRect(int row, int column) const = 0;
     // The square under a pixel of the grid widget, perhaps outside the field.
     virtual QPoint SquareAt(QPoint pixel) const = 0;  // x: column, y: row
-    // The keyboard cursor's square (x: column, y: row) and whether it shows.
-    virtual QPoint CursorPlace() const = 0;
-    virtual bool CursorShown() const = 0;
-
-    // The cell under the cursor (clamped into the table), and whether it
-    // has the keyboard focus: the cursor shows and the grid has the focus.
+    // The cell under the cursor (clamped into the table), whether the
+    // cursor shows, and whether a cell has the keyboard focus: the cursor
+    // shows on it and the grid has the focus.
     QAccessibleInterface* CursorCell() const;
+    bool CursorShown() const;
     bool HasFocus(int row, int column) const;
     // The cell's name; empty outside the field.
     QString CellName(int row, int column) const;
     QRect CellRect(int row, int column) const;
+    // The cell of a square if a client has asked for it, else none (and
+    // none is made).
+    QAccessibleInterface* HeldCell(int row, int column) const;
     // Cells this table holds for clients, and the cells every table of the
     // program has made so far.
     int CellsMade() const { return static_cast<int>(cells_.size()); }
@@ -84,5 +87,6 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
     mutable int cellColumns_ = 0;
     QString name_;
+    const BoardController& controller_;
     static inline long long cellsMadeInAll_ = 0;
 };

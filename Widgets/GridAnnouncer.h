@@ -1,36 +1,27 @@
 #pragma once
-// Tells a screen reader what changes on a grid whose table is a
-// GridAccessible: the cursor's square as the focus, changed squares as one
-// table change per short batch (a flood that opens thousands of squares
-// sends a few events a second, not one a square), a new field as a reset,
-// and a new name of the focused square. Without a client
-// (QAccessible::isActive() false) it does nothing and makes nothing.
+// Tells a screen reader what the board controller reports for a grid whose
+// table is a GridAccessible: the cursor's square as the focus, a new name
+// for each changed square whose cell a client holds (in short batches, so
+// a flood of thousands of squares sends a few events a second and none for
+// cells nobody asked for), and a new field as a reset. A scroll changes no
+// square and tells nothing. Without a client (QAccessible::isActive()
+// false) it does nothing and makes nothing.
+#include <QAccessible>
 #include <QObject>
-#include <QRect>
-#include <functional>
+#include <QSet>
+
+#include "Code/BoardReport.h"
 
 class QTimer;
 class QWidget;
 
-// A grid's shape: a change of any part is a new field.
-struct GridShape {
-    int rows = 0;
-    int columns = 0;
-    unsigned long long field = 0;
-    friend bool operator==(const GridShape&, const GridShape&) = default;
-};
-
 class GridAnnouncer : public QObject {
     Q_OBJECT
 public:
-    // A child of the grid; `shape` reads the field's shape when asked.
-    GridAnnouncer(QWidget* grid, std::function<GridShape()> shape);
+    // A child of the grid.
+    explicit GridAnnouncer(QWidget* grid);
 
-    // Squares counted from 1, as the game counts them.
-    void SquareChanged(int column, int row);
-    void AllChanged();
-    // The cursor moved, appeared or was hidden.
-    void CursorMoved();
+    void Report(const BoardReport& report);
 
     // Milliseconds a batch of changes collects before it is told.
     static constexpr int kBatchMilliseconds = 100;
@@ -39,17 +30,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool ResetIfNewField();
+    void Reset();
     void Flush();
     void AnnounceFocus();
-    void Schedule();
 
     QWidget* grid_;
-    std::function<GridShape()> shape_;
-    GridShape shape0_;
-    // Changed squares not yet told: x columns, y rows, counted from 0.
-    QRect pending_;
+    // Held cells whose squares changed, not yet told: row * 65536 + column,
+    // counted from 0.
+    QSet<int> pending_;
     QTimer* batch_;
-    // The focused square's name as last told, to tell a change of it.
-    QString focusedName_;
 };
+
+// Makes a grid widget of type Grid known to screen readers: its table, a
+// Table made from the widget (which knows its board's controller), is made
+// when a client first asks for it; the returned announcer (a child of the
+// grid) tells them what the controller reports.
+template <typename Grid, typename Table>
+GridAnnouncer* AnnounceGrid(Grid* grid) {
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        if (auto* widget = qobject_cast<Grid*>(object)) return new Table(widget);
+        return nullptr;
+    });
+    return new GridAnnouncer(grid);
+}

@@ -13,4 +13,7 @@ struct EditorField {
     std::int32_t EditorMines = 0;
     PlayMode EditorMode = PlayMode::Single;  // mode line of the last field file loaded
     CellGrid EditorGrid;
+    // Moves on whenever the field is built or loaded anew; a change of a
+    // single square leaves it.
+    std::uint64_t FieldNumber = 0;
 };

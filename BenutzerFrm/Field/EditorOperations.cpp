@@ -37,16 +37,13 @@ void RegenerateEditorGrid(EditorField& field, Funky& funky) {
         static_cast<std::int32_t>(std::clamp<std::int64_t>(field.EditorMines, 0, Squares(field)));
     CoverAndPlaceMines(funky, field.EditorGrid, field.EditorColumns, field.EditorRows,
                        field.EditorMines);
+    ++field.FieldNumber;
 }
 
-bool ToggleMine(EditorField& field, int x, int y) {
-    // Integer division truncates toward zero, which would put the pixels
-    // just left of or above the box on the first column or row; they lie
-    // outside it.
-    if (x < 0 || y < 0) return false;
-    const int column = x / kEditorSquarePixels + 1;
-    const int row = y / kEditorSquarePixels + 1;
-    if (column > field.EditorColumns || row > field.EditorRows) return false;
+bool ToggleMineAt(EditorField& field, Square square) {
+    const auto [column, row] = square;
+    if (column < 1 || row < 1 || column > field.EditorColumns || row > field.EditorRows)
+        return false;
     if (!field.EditorGrid.Contains(column, row)) return false;
     Cell& cell = field.EditorGrid(column, row);
     if (cell.Mine != 0) {
@@ -58,6 +55,15 @@ bool ToggleMine(EditorField& field, int x, int y) {
     }
     cell.Changed = 1;
     return true;
+}
+
+bool ToggleMine(EditorField& field, int x, int y, const std::function<void(Square)>& at) {
+    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, x, y);
+    if (at) at(square);
+    // Division truncates toward zero, which would put the pixels just left
+    // of or above the box on the first column or row; they lie outside it.
+    if (x < 0 || y < 0) return false;
+    return ToggleMineAt(field, square);
 }
 
 bool ParseWholeNumber(const std::string& text, std::int32_t& value) {

@@ -2,10 +2,12 @@
 // What the field editor does to its field and to the running game, without
 // any toolkit: the window hands its edits' texts and mouse positions in and
 // shows the messages that come back.
+#include <functional>
 #include <string>
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/GameContext.h"
+#include "Code/SquareGeometry.h"
 
 // The editor's field when the window is created: 30 x 20 squares with 25
 // mines at random.
@@ -18,12 +20,17 @@ void InitEditorField(EditorField& field, Funky& funky);
 // count always matches the mined squares.
 void RegenerateEditorGrid(EditorField& field, Funky& funky);
 
+// Puts a mine on the square or takes its mine away, keeps EditorMines in
+// step and marks the square changed. A square outside the field changes
+// nothing and gives false.
+bool ToggleMineAt(EditorField& field, Square square);
+
 // A mouse release at pixel (x, y) of the editor's paint box, whatever the
-// button: puts a mine on the square under it or takes its mine away, keeps
-// EditorMines in step and marks the square changed. A release outside the
-// playing squares (the last pixel column or row of the box, or anywhere
-// off the box after a drag) changes nothing and gives false.
-bool ToggleMine(EditorField& field, int x, int y);
+// button: the pixel becomes a square here, which is handed to `at` (when
+// given), and the square's mine is toggled. A release outside the playing
+// squares (the last pixel column or row of the box, or anywhere off the
+// box after a drag) changes nothing and gives false.
+bool ToggleMine(EditorField& field, int x, int y, const std::function<void(Square)>& at = {});
 
 // The texts of "OK".
 inline constexpr const char* kOnlyNumbers = "Nur Zahlen !";

@@ -1,5 +1,7 @@
 #include "BenutzerFrm/Field/EditorPainter.h"
 
+#include "BenutzerFrm/Field/EditorSurface.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -79,7 +81,7 @@ void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRa
             const int x = (c - 1) * kSquare, y = (r - 1) * kSquare;
             canvas.SetBrushColour(kButtonFace);
             canvas.Rectangle(x, y, x + kSquare + 1, y + kSquare + 1);
-            if (field.EditorGrid(c, r).Mine != 0) {
+            if (EditorFaceOf(field.EditorGrid(c, r)) == EditorFace::Mine) {
                 canvas.SetBrushColour(kRed);
                 canvas.Ellipse(x + 3, y + 3, x + 13, y + 13);
             }

@@ -38,5 +38,6 @@ void TransferEditorField(SaveFiles& files, EditorField& field, PlayMode gameMode
         NumberLineReader in(file.get(), path);
         loaded = ReadFieldFile(in);
     }
+    loaded.FieldNumber = field.FieldNumber + 1;
     field = std::move(loaded);
 }

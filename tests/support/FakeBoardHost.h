@@ -1,6 +1,7 @@
 #pragma once
 // The main window as the game sees it, for core tests: scroll bars, sizes,
 // the bonus icon and a log of the repaints asked for.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     bool bonusVisible = true;
     FakeWindow window;
     std::vector<Repaint> repaints;
+    int fieldsStarted = 0;
+    // Called at every field start, as the window tells its board controller.
+    std::function<void()> onFieldStarted;
     // The faces the spade was shown on, in order.
     std::vector<Cell> spadeFaces;
 
@@ -62,6 +66,10 @@ public:
     void SetNewButtonLeft(int left) override { newButtonLeft = left; }
     void SetBonusIconVisible(bool visible) override { bonusVisible = visible; }
     WindowGeometry& Window() override { return window; }
+    void FieldStarted() override {
+        ++fieldsStarted;
+        if (onFieldStarted) onFieldStarted();
+    }
     void RepaintBoard() override { repaints.push_back({}); }
     void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override {
         repaints.push_back({column, row, spadeOverFace.has_value()});

@@ -1,0 +1,42 @@
+#include "BenutzerFrm/Field/EditorSurface.h"
+
+#include "BenutzerFrm/Field/EditorOperations.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
+
+EditorFace EditorFaceOf(const Cell& cell) {
+    return cell.Mine != 0 ? EditorFace::Mine : EditorFace::Free;
+}
+
+std::uint8_t EditorSurface::Face(Square square) const {
+    if (!field_.EditorGrid.Contains(square.column, square.row)) return 0;
+    return static_cast<std::uint8_t>(EditorFaceOf(field_.EditorGrid(square.column, square.row)));
+}
+
+SquareArea EditorSurface::View() const {
+    const PixelScroll at = view_.Position();
+    return OutlinedSquaresInView(kEditorSquarePixels, at.x, at.y, view_.ViewWidth(),
+                                 view_.ViewHeight());
+}
+
+int EditorSurface::PageRows() const { return view_.ViewHeight() / kEditorSquarePixels; }
+
+ScrollPositions EditorSurface::Scroll() const {
+    const PixelScroll at = view_.Position();
+    return {at.x, at.y};
+}
+
+void EditorSurface::ScrollToShow(Square square) {
+    view_.ScrollTo(PixelScrollToShow(kEditorSquarePixels, square, view_.Position(),
+                                     view_.ViewWidth(), view_.ViewHeight(), view_.Maximum()));
+}
+
+BoardOutcome EditorSurface::Act(SquareKey, Square square) {
+    ToggleMineAt(field_, square);
+    return BoardOutcome::None;
+}
+
+BoardOutcome EditorSurface::Click(MouseButton, BoardPixel pixel,
+                                  const std::function<void(Square)>& at) {
+    ToggleMine(field_, pixel.x, pixel.y, at);
+    return BoardOutcome::None;
+}

@@ -1,0 +1,438 @@
+// The board controller: the keyboard cursor's rules on the main window's
+// board and on the field editor's box alike, the square-level moves at the
+// cursor, and the report of what each command changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenutzerFrm/Field/EditorOperations.h"
+#include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorSurface.h"
+#include "Code/BoardController.h"
+#include "Code/GameSurface.h"
+#include "Code/SavedGame.h"
+#include "Code/StartField.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/FakeBoardHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct Recorder : BoardListener {
+    std::vector<BoardReport> reports;
+    void BoardChanged(const BoardReport& report) override { reports.push_back(report); }
+    // The report of the last command, and forgets them all.
+    BoardReport Last() {
+        BoardReport last = reports.empty() ? BoardReport{} : reports.back();
+        reports.clear();
+        return last;
+    }
+};
+
+// The field of the cursor tables, larger than the view both ways.
+constexpr int kColumns = 60;
+constexpr int kRows = 40;
+constexpr int kViewColumns = 10;
+constexpr int kViewRows = 8;
+
+// A board under a controller, with its view scrolled by whole squares.
+class Board {
+public:
+    virtual ~Board() = default;
+    virtual BoardController& Controller() = 0;
+    virtual Recorder& Heard() = 0;
+    virtual SquareArea View() = 0;
+    virtual void ScrollBy(int columns, int rows) = 0;
+    // The pixel at the centre of a square as a mouse would release there.
+    virtual BoardPixel PixelOf(Square square) = 0;
+    // Starts a new empty field of the given size.
+    virtual void NewField(int columns, int rows) = 0;
+};
+
+// The main window's board: the game with a view of kViewColumns x
+// kViewRows squares.
+class GameBoard : public Board {
+public:
+    GameBoard() {
+        t.board.fixedBoard = true;
+        t.board.boardWidth = kViewColumns * 24;
+        t.board.boardHeight = kViewRows * 24;
+        t.board.onFieldStarted = [this] { controller.NewField(); };
+    }
+    BoardController& Controller() override { return controller; }
+    Recorder& Heard() override { return heard; }
+    SquareArea View() override { return surface.View(); }
+    void ScrollBy(int columns, int rows) override {
+        t.board.horizontal = columns;
+        t.board.vertical = rows;
+        controller.Scrolled();
+    }
+    BoardPixel PixelOf(Square square) override {
+        return SquareCentre(24, t.board.horizontal, t.board.vertical, square);
+    }
+    void NewField(int columns, int rows) override {
+        t.SetField(std::vector<std::string>(static_cast<std::size_t>(rows),
+                                            std::string(static_cast<std::size_t>(columns), '.')));
+    }
+
+    TestGame t;
+    GameSurface surface{t.game};
+    Recorder heard;
+    BoardController controller{surface, heard};
+};
+
+// The editor's box as the scroll box shows it: pixels, and room for
+// kViewColumns x kViewRows whole squares with their outlines.
+class FakeEditorView : public EditorView {
+public:
+    PixelScroll position;
+    PixelScroll maximum;
+    int width = kViewColumns * kEditorSquarePixels + 1;
+    int height = kViewRows * kEditorSquarePixels + 1;
+
+    PixelScroll Position() const override { return position; }
+    PixelScroll Maximum() const override { return maximum; }
+    int ViewWidth() const override { return width; }
+    int ViewHeight() const override { return height; }
+    void ScrollTo(PixelScroll to) override {
+        position = {std::clamp(to.x, 0, maximum.x), std::clamp(to.y, 0, maximum.y)};
+    }
+};
+
+class EditorBoard : public Board {
+public:
+    EditorBoard() {}
+    BoardController& Controller() override { return controller; }
+    Recorder& Heard() override { return heard; }
+    SquareArea View() override { return surface.View(); }
+    void ScrollBy(int columns, int rows) override {
+        view.position = {columns * kEditorSquarePixels, rows * kEditorSquarePixels};
+        controller.Scrolled();
+    }
+    BoardPixel PixelOf(Square square) override {
+        return SquareCentre(kEditorSquarePixels, 0, 0, square);
+    }
+    void NewField(int columns, int rows) override {
+        field.EditorColumns = columns;
+        field.EditorRows = rows;
+        field.EditorMines = 0;
+        RegenerateEditorGrid(field, t.funky);
+        view.maximum = {std::max(EditorBoxWidth(field) - view.width, 0),
+                        std::max(EditorBoxHeight(field) - view.height, 0)};
+        view.ScrollTo(view.position);
+        controller.NewField();
+    }
+
+    TestGame t;
+    EditorField field;
+    FakeEditorView view;
+    EditorSurface surface{field, view};
+    Recorder heard;
+    BoardController controller{surface, heard};
+};
+
+enum class Kind { Game, Editor };
+
+std::unique_ptr<Board> MakeBoard(Kind kind) {
+    std::unique_ptr<Board> board;
+    if (kind == Kind::Game)
+        board = std::make_unique<GameBoard>();
+    else
+        board = std::make_unique<EditorBoard>();
+    board->NewField(kColumns, kRows);
+    board->Heard().reports.clear();
+    return board;
+}
+
+// Shows the cursor and walks it to the square with the keys.
+void CursorTo(BoardController& controller, Square square) {
+    if (!controller.CursorShown()) controller.MoveCursor(CursorMove::Left);
+    controller.MoveCursor(CursorMove::FieldStart);
+    for (int c = 1; c < square.column; ++c) controller.MoveCursor(CursorMove::Right);
+    for (int r = 1; r < square.row; ++r) controller.MoveCursor(CursorMove::Down);
+    ASSERT_EQ(controller.CursorSquare(), square);
+}
+
+std::string KindName(Kind kind) { return kind == Kind::Game ? "Board" : "Editor"; }
+
+class Cursor : public testing::TestWithParam<Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(BothBoards, Cursor, testing::Values(Kind::Game, Kind::Editor),
+                         [](const auto& info) { return KindName(info.param); });
+
+TEST_P(Cursor, MovesAndStopsAtTheEdges) {
+    struct Case {
+        const char* name;
+        Square from;
+        CursorMove move;
+        Square to;
+    };
+    const Case cases[] = {
+        {"right", {5, 5}, CursorMove::Right, {6, 5}},
+        {"left", {5, 5}, CursorMove::Left, {4, 5}},
+        {"up", {5, 5}, CursorMove::Up, {5, 4}},
+        {"down", {5, 5}, CursorMove::Down, {5, 6}},
+        {"left edge", {1, 5}, CursorMove::Left, {1, 5}},
+        {"right edge", {kColumns, 5}, CursorMove::Right, {kColumns, 5}},
+        {"top edge", {5, 1}, CursorMove::Up, {5, 1}},
+        {"bottom edge", {5, kRows}, CursorMove::Down, {5, kRows}},
+        {"home", {7, 9}, CursorMove::RowStart, {1, 9}},
+        {"end", {7, 9}, CursorMove::RowEnd, {kColumns, 9}},
+        {"ctrl+home", {7, 9}, CursorMove::FieldStart, {1, 1}},
+        {"ctrl+end", {7, 9}, CursorMove::FieldEnd, {kColumns, kRows}},
+        {"page down", {7, 2}, CursorMove::PageDown, {7, 2 + kViewRows}},
+        {"page up", {7, 35}, CursorMove::PageUp, {7, 35 - kViewRows}},
+        {"page up at the top", {7, 2}, CursorMove::PageUp, {7, 1}},
+        {"page down at the bottom", {7, kRows - 1}, CursorMove::PageDown, {7, kRows}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto board = MakeBoard(GetParam());
+        BoardController& controller = board->Controller();
+        CursorTo(controller, c.from);
+        board->Heard().reports.clear();
+        controller.MoveCursor(c.move);
+        EXPECT_EQ(controller.CursorSquare(), c.to);
+        EXPECT_TRUE(controller.CursorShown());
+        // Wherever it went, the view followed.
+        EXPECT_TRUE(board->View().Contains(c.to));
+        const BoardReport report = board->Heard().Last();
+        EXPECT_EQ(report.cursor, c.from != c.to);
+        EXPECT_TRUE(report.squares.empty());
+    }
+}
+
+TEST_P(Cursor, FirstKeyOnlyShowsItOnTheFirstSquareInView) {
+    const auto board = MakeBoard(GetParam());
+    BoardController& controller = board->Controller();
+    board->ScrollBy(5, 3);
+    ASSERT_FALSE(controller.CursorShown());
+    controller.MoveCursor(CursorMove::Down);
+    EXPECT_TRUE(controller.CursorShown());
+    EXPECT_EQ(controller.CursorSquare(), (Square{6, 4}));
+    const BoardReport shown = board->Heard().Last();
+    EXPECT_TRUE(shown.cursor);
+    // The board's view stays; the editor's scroll box brings a square in
+    // with a pixel to spare around it, as it always has.
+    if (GetParam() == Kind::Game) EXPECT_FALSE(shown.scrolled);
+    controller.MoveCursor(CursorMove::Down);
+    EXPECT_EQ(controller.CursorSquare(), (Square{6, 5}));
+}
+
+TEST_P(Cursor, KeyOnACursorOutOfViewBringsItBackFirst) {
+    const auto board = MakeBoard(GetParam());
+    BoardController& controller = board->Controller();
+    CursorTo(controller, {3, 3});
+    board->ScrollBy(20, 0);
+    ASSERT_FALSE(board->View().Contains({3, 3}));
+    board->Heard().reports.clear();
+    controller.ActAtCursor(SquareKey::Mark);
+    EXPECT_EQ(controller.CursorSquare(), (Square{3, 3}));
+    EXPECT_TRUE(board->View().Contains({3, 3}));
+    const BoardReport back = board->Heard().Last();
+    EXPECT_TRUE(back.scrolled);
+    EXPECT_TRUE(back.squares.empty());  // it only came back
+    // A move key does the same: the cursor shows where it is.
+    board->ScrollBy(20, 0);
+    controller.MoveCursor(CursorMove::Right);
+    EXPECT_EQ(controller.CursorSquare(), (Square{4, 3}));
+    EXPECT_TRUE(board->View().Contains({4, 3}));
+}
+
+TEST_P(Cursor, ClickMovesAndHidesItAndTheNextKeyShowsItThere) {
+    const auto board = MakeBoard(GetParam());
+    BoardController& controller = board->Controller();
+    CursorTo(controller, {2, 2});
+    board->Heard().reports.clear();
+    controller.Click(MouseButton::Middle, board->PixelOf({9, 7}));
+    EXPECT_EQ(controller.CursorSquare(), (Square{9, 7}));
+    EXPECT_FALSE(controller.CursorShown());
+    // The cursor's report comes before the move is made.
+    ASSERT_FALSE(board->Heard().reports.empty());
+    EXPECT_TRUE(board->Heard().reports.front().cursor);
+    EXPECT_TRUE(board->Heard().reports.front().squares.empty());
+    controller.MoveCursor(CursorMove::Left);
+    EXPECT_EQ(controller.CursorSquare(), (Square{9, 7}));
+    EXPECT_TRUE(controller.CursorShown());
+}
+
+TEST_P(Cursor, NewFieldKeepsItAsFarAsTheFieldReaches) {
+    const auto board = MakeBoard(GetParam());
+    BoardController& controller = board->Controller();
+    CursorTo(controller, {30, 25});
+    board->NewField(10, 8);
+    EXPECT_EQ(controller.CursorSquare(), (Square{10, 8}));
+    EXPECT_TRUE(controller.CursorShown());
+    EXPECT_TRUE(board->Heard().Last().reset);
+    // A larger field keeps the square as it is.
+    board->NewField(kColumns, kRows);
+    EXPECT_EQ(controller.CursorSquare(), (Square{10, 8}));
+    // A hidden cursor stays hidden.
+    controller.Click(MouseButton::Middle, board->PixelOf({3, 3}));
+    board->NewField(2, 2);
+    EXPECT_EQ(controller.CursorSquare(), (Square{2, 2}));
+    EXPECT_FALSE(controller.CursorShown());
+}
+
+TEST_P(Cursor, ScrollFromOutsideReportsNoSquare) {
+    const auto board = MakeBoard(GetParam());
+    board->ScrollBy(4, 2);
+    const BoardReport report = board->Heard().Last();
+    EXPECT_TRUE(report.scrolled);
+    EXPECT_FALSE(report.reset);
+    EXPECT_FALSE(report.cursor);
+    EXPECT_TRUE(report.squares.empty());
+    // The same position again is no news.
+    board->ScrollBy(4, 2);
+    EXPECT_TRUE(board->Heard().reports.empty());
+}
+
+// ---- The game's moves at the cursor, and their reports ------------------
+
+// A game of a few squares whose view shows them all.
+struct SmallGame {
+    explicit SmallGame(const std::vector<std::string>& picture) {
+        board.t.board.boardWidth = 24 * 20;
+        board.t.board.boardHeight = 24 * 20;
+        board.t.SetField(picture);
+        board.heard.reports.clear();
+        board.t.platform.messages.clear();
+    }
+    BoardReport At(Square square, SquareKey key) {
+        CursorTo(board.controller, square);
+        board.heard.reports.clear();
+        board.controller.ActAtCursor(key);
+        return board.heard.Last();
+    }
+    GameBoard board;
+};
+
+TEST(BoardReport, TellsTheSquaresEachMoveChanged) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        Square at;
+        SquareKey key;
+        std::vector<Square> squares;
+        BoardOutcome outcome;
+    };
+    const Case cases[] = {
+        {"an opened count", {"*..", "...", "..."}, {2, 1}, SquareKey::Open, {{2, 1}}, BoardOutcome::None},
+        {"a flag", {"*..", "...", "..*"}, {2, 2}, SquareKey::Mark, {{2, 2}}, BoardOutcome::None},
+        {"a question mark", {"*.F", "...", "..."}, {3, 1}, SquareKey::Mark, {{3, 1}}, BoardOutcome::None},
+        {"an opened square left alone", {"*1.", "...", "..."}, {2, 1}, SquareKey::Mark, {},
+         BoardOutcome::None},
+        // A mine without mined neighbours would open them as well.
+        {"the bonus flags the mine", {"**.", "...", "..."}, {1, 1}, SquareKey::Open, {{1, 1}},
+         BoardOutcome::BonusUsed},
+        {"solved by the last flag", {"*..", "...", "..."}, {1, 1}, SquareKey::Mark, {{1, 1}},
+         BoardOutcome::Solved},
+        {"wrong flags", {"*.F", "...", "..."}, {2, 2}, SquareKey::Mark, {{2, 2}},
+         BoardOutcome::WrongFlags},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallGame game(c.field);
+        if (std::string(c.name) == "wrong flags") {
+            // Two mines, one flag on a safe square: the second flag makes as
+            // many flags as mines.
+            game.board.t.state.MineCount = 2;
+        }
+        const BoardReport report = game.At(c.at, c.key);
+        EXPECT_EQ(report.squares, c.squares);
+        EXPECT_EQ(report.outcome, c.outcome);
+        EXPECT_FALSE(report.reset);
+    }
+}
+
+TEST(BoardReport, FloodTellsEveryOpenedSquareAlsoOutOfView) {
+    GameBoard board;
+    std::vector<std::string> picture(30, std::string(30, '.'));
+    picture[29][29] = '*';
+    board.t.board.boardWidth = 24 * kViewColumns;
+    board.t.board.boardHeight = 24 * kViewRows;
+    board.t.SetField(picture);
+    board.heard.reports.clear();
+    board.controller.MoveCursor(CursorMove::Left);  // shows the cursor on (1, 1)
+    board.controller.ActAtCursor(SquareKey::Open);
+    const BoardReport report = board.heard.Last();
+    EXPECT_EQ(report.squares.size(), 30u * 30u - 1u);
+    // Row by row, out of view too.
+    EXPECT_EQ(report.squares.front(), (Square{1, 1}));
+    EXPECT_EQ(report.squares.back(), (Square{29, 30}));
+    EXPECT_FALSE(board.surface.View().Contains(report.squares.back()));
+    EXPECT_FALSE(report.scrolled);
+}
+
+TEST(BoardReport, LossShowsEveryMineAndTakesWrongFlags) {
+    SmallGame game({"**F", "...", "*.*"});
+    game.board.t.state.BonusState = Bonus::Used;
+    const BoardReport report = game.At({1, 1}, SquareKey::Open);
+    EXPECT_EQ(report.outcome, BoardOutcome::Lost);
+    EXPECT_FALSE(report.reset);
+    // The hit mine, the other mines, and the flag on a safe square.
+    EXPECT_EQ(report.squares, (std::vector<Square>{{1, 1}, {2, 1}, {3, 1}, {1, 3}, {3, 3}}));
+}
+
+TEST(BoardReport, NewFieldAndLoadAreResets) {
+    TempFolder folder;
+    SmallGame game({"*..", "...", "..."});
+    game.board.t.funky.SaveFolder = folder.Folder();
+    game.board.t.state.GameMode = PlayMode::Ascending;
+    SaveGame(game.board.t.game);
+    game.board.heard.reports.clear();
+
+    game.board.NewField(5, 4);
+    BoardReport report = game.board.heard.Last();
+    EXPECT_TRUE(report.reset);
+    EXPECT_TRUE(report.squares.empty());
+
+    LoadGame(game.board.t.game);
+    report = game.board.heard.Last();
+    EXPECT_TRUE(report.reset);
+    EXPECT_EQ(game.board.t.state.Columns, 3);
+    EXPECT_TRUE(report.squares.empty());
+}
+
+TEST(BoardReport, NextLevelIsAResetWithItsOutcome) {
+    SmallGame game({"*.", ".."});
+    game.board.t.state.GameMode = PlayMode::Ascending;
+    CursorTo(game.board.controller, {1, 1});
+    game.board.heard.reports.clear();
+    game.board.controller.ActAtCursor(SquareKey::Mark);
+    // The new field is told as it starts, the outcome when the move ends.
+    const std::vector<BoardReport>& reports = game.board.heard.reports;
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_TRUE(reports[0].reset);
+    EXPECT_EQ(reports[1].outcome, BoardOutcome::NextLevel);
+    EXPECT_FALSE(reports[1].reset);
+}
+
+TEST(BoardReport, KeyOnAHiddenCursorOnlyShowsIt) {
+    SmallGame game({"*..", "...", "..."});
+    game.board.controller.ActAtCursor(SquareKey::Open);
+    const BoardReport report = game.board.heard.Last();
+    EXPECT_TRUE(report.cursor);
+    EXPECT_TRUE(report.squares.empty());
+    EXPECT_EQ(game.board.t.state.Grid(1, 1).Value, CellCovered);
+    EXPECT_TRUE(game.board.t.platform.sounds.empty());
+}
+
+TEST(BoardReport, EditorToggleTellsTheSquare) {
+    EditorBoard board;
+    board.NewField(5, 5);
+    board.heard.reports.clear();
+    CursorTo(board.controller, {2, 3});
+    const bool before = board.field.EditorGrid(2, 3).Mine != 0;
+    board.controller.ActAtCursor(SquareKey::Open);
+    EXPECT_EQ(board.field.EditorGrid(2, 3).Mine != 0, !before);
+    EXPECT_EQ(board.heard.Last().squares, (std::vector<Square>{{2, 3}}));
+    // A click on the box's last pixel line, outside the squares, changes none.
+    board.controller.Click(MouseButton::Left, {5 * kEditorSquarePixels, 8});
+    EXPECT_TRUE(board.heard.Last().squares.empty());
+}
+
+}  // namespace
