@@ -104,9 +104,13 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
 void TMainF::Image1Key(const BoardCommand& command) { controller_.Key(command); }
 
 void TMainF::BoardChanged(const BoardReport& report) {
-    // The squares a move changed in view were painted as it went; a
-    // scroll, the cursor's frame and a new field are painted once here.
-    if (report.scrolled || report.cursor || report.reset) Image1->update();
+    // The squares a move changed in view were painted as it went, and a
+    // new field as it started; a scroll repaints the board at once, once
+    // for all the bars it moved, and the cursor's frame follows.
+    if (report.scrolled)
+        Image1->RepaintNow();
+    else if (report.cursor)
+        Image1->update();
     boardNews_->Report(report);
     if (report.reset) Image1->setFocus(Qt::OtherFocusReason);
 }

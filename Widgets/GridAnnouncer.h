@@ -22,6 +22,8 @@ public:
     explicit GridAnnouncer(QWidget* grid);
 
     void Report(const BoardReport& report);
+    // Whether changes wait to be told.
+    bool Pending() const { return !pending_.isEmpty(); }
 
     // Milliseconds a batch of changes collects before it is told.
     static constexpr int kBatchMilliseconds = 100;

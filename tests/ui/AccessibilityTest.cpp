@@ -7,8 +7,11 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include "MainFrm/TMainF.h"
 #include "Widgets/GridAccessible.h"
 #include "Widgets/GridAnnouncer.h"
+#include "tests/support/GridCounts.h"
+#include "tests/ui/support/BoardDriver.h"
 #include "tests/ui/support/ScreenReader.h"
 #include "tests/ui/support/UiHarness.h"
 
@@ -86,6 +91,14 @@ std::vector<Told> HeardOf(QAccessible::Event type) {
     return found;
 }
 
+// The new names the cells of a grid were told.
+std::vector<Told> CellRenames() {
+    std::vector<Told> found;
+    for (const Told& told : HeardOf(QAccessible::NameChanged))
+        if (told.isCell) found.push_back(told);
+    return found;
+}
+
 std::vector<Told> TableChanges(QObject* table,
                                QAccessibleTableModelChangeEvent::ModelChangeType change) {
     std::vector<Told> found;
@@ -105,31 +118,17 @@ GridAccessible* Table(QObject* grid) { return dynamic_cast<GridAccessible*>(Acce
 struct Game : GameWindows {
     explicit Game(const std::vector<std::string>& rows = {}) {
         StartUp();
-        if (!rows.empty()) Field(rows);
+        // Reveals without the spade's pause: the events, not the animation.
+        if (!rows.empty()) FieldFromPicture(*mainF, rows);
         Board()->setFocus();
         QCoreApplication::processEvents();
     }
 
-    void Field(const std::vector<std::string>& rows) {
-        state.Columns = static_cast<int>(rows[0].size());
-        state.Rows = static_cast<int>(rows.size());
-        int mines = 0;
-        for (const std::string& row : rows)
-            for (char square : row) mines += square == '*';
-        state.MineCount = mines;
-        StartField(mainF->Game(), FieldSquares::Generate);
-        for (int r = 1; r <= state.Rows; ++r)
-            for (int c = 1; c <= state.Columns; ++c)
-                state.Grid(c, r).Mine =
-                    rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
-        // Reveals without the spade's pause: the events, not the animation.
-        state.RevealPause = 0;
-    }
-
     BoardWidget* Board() const { return Find<BoardWidget>(mainF.get(), "Image1"); }
     void Click(Qt::MouseButton button, int column, int row) {
-        QTest::mouseClick(Board(), button, {}, QPoint((column - 1) * 24 + 12, (row - 1) * 24 + 12));
+        ClickSquare(Board(), button, {column, row}, 24);
     }
+    void CursorTo(Square square) { ::CursorTo(Board(), mainF->Controller(), square); }
 };
 
 // Walks the tree below an interface; fails on a null child, a child that
@@ -171,10 +170,12 @@ private slots:
     void aLargeFieldMakesOnlyTheCellsAskedFor();
     void theWindowsFocusIsTheBoardsCursorCell();
     void cursorMoveFocusesItsCell();
-    void aMoveSendsOneChangeAndTheFocusedCellsNewName();
-    void manyChangedSquaresMakeOneChange();
+    void aMoveRenamesTheCellsAClientHolds();
+    void aFloodTellsOnlyTheHeldCells();
+    void aScrollKeepsTheCellsAndTellsNoChange();
+    void aRepaintMovesNeitherCursorNorFocus();
     void aNewFieldResetsTheTable();
-    void editorToggleSendsAChange();
+    void editorToggleRenamesItsCell();
     void nothingIsToldWithoutAClient();
 };
 
@@ -422,7 +423,7 @@ void AccessibilityTest::theWindowsFocusIsTheBoardsCursorCell() {
     QCOMPARE(focus.back().object, w.Board());
     QCOMPARE(focus.back().name, QStringLiteral("Spielfeld"));
     // Within the board, the focus is the cursor's cell.
-    w.Board()->SetCursor({3, 2}, true);
+    w.CursorTo({3, 2});
     QAccessibleInterface* cell = Accessible(QGuiApplication::focusObject())->focusChild();
     QCOMPARE(cell->tableCellInterface()->rowIndex(), 1);
     QCOMPARE(cell->tableCellInterface()->columnIndex(), 2);
@@ -432,8 +433,9 @@ void AccessibilityTest::theWindowsFocusIsTheBoardsCursorCell() {
 void AccessibilityTest::cursorMoveFocusesItsCell() {
     Game w;
     QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({3, 3});
     Heard().clear();
-    w.Board()->SetCursor({4, 3}, true);
+    QTest::keyClick(w.Board(), Qt::Key_Right);
     std::vector<Told> focus = HeardOf(QAccessible::Focus);
     QCOMPARE(focus.size(), size_t(1));
     QVERIFY(focus[0].isCell);
@@ -445,14 +447,15 @@ void AccessibilityTest::cursorMoveFocusesItsCell() {
     QCOMPARE(board->focusChild(), board->cellAt(2, 3));
     QVERIFY(!board->cellAt(2, 4)->state().focused);
 
-    w.Board()->SetCursor({5, 3}, true);
+    QTest::keyClick(w.Board(), Qt::Key_Right);
     focus = HeardOf(QAccessible::Focus);
     QCOMPARE(focus.size(), size_t(2));
     QCOMPARE(focus[1].column, 4);
     QVERIFY(!board->cellAt(2, 3)->state().focused);
 
-    // A hidden cursor focuses nothing.
-    w.Board()->SetCursor({5, 3}, false);
+    // A click hides the cursor: its cell is focused no more, and no new
+    // focus is told.
+    w.Click(Qt::MiddleButton, 5, 3);
     QCOMPARE(HeardOf(QAccessible::Focus).size(), size_t(2));
     QVERIFY(!board->cellAt(2, 4)->state().focused);
 }
@@ -460,68 +463,108 @@ void AccessibilityTest::cursorMoveFocusesItsCell() {
 // Counts of this field, row by row:   0 0 0 0 0
 //                                      1 1 1 0 0
 //                                      1 * 1 0 0
-void AccessibilityTest::aMoveSendsOneChangeAndTheFocusedCellsNewName() {
+// Cells a client holds stay the same cells and are told their new names;
+// cells nobody asked for are told nothing, and the table as a whole is
+// never told of a change.
+void AccessibilityTest::aMoveRenamesTheCellsAClientHolds() {
     Game w({".....", ".....", ".*..."});
     QTRY_VERIFY(w.Board()->hasFocus());
-    w.Board()->SetCursor({5, 1}, true);
+    w.CursorTo({5, 1});
     GridAccessible* board = Table(w.Board());
     QAccessibleInterface* cursorCell = board->cellAt(0, 4);
-    const QAccessible::Id asked = QAccessible::uniqueId(board->cellAt(1, 1));
+    QAccessibleInterface* held = board->cellAt(1, 1);
+    const QAccessible::Id heldId = QAccessible::uniqueId(held);
+    const int made = board->CellsMade();
     Heard().clear();
     // The flood from the top right corner opens all but the mine's row's
     // left part.
-    w.mainF->Image1MouseUp(MouseButton::Left, 4 * 24 + 12, 12);
-    QTRY_VERIFY(!TableChanges(w.Board(), QAccessibleTableModelChangeEvent::DataChanged).empty());
-    const std::vector<Told> changes =
-        TableChanges(w.Board(), QAccessibleTableModelChangeEvent::DataChanged);
-    // One change per batch, covering every opened square.
-    QVERIFY(changes.size() <= 2);
-    QCOMPARE(changes.back().firstRow, 0);
-    QCOMPARE(changes.back().lastRow, 2);
-    QCOMPARE(changes.back().firstColumn, 0);
-    QCOMPARE(changes.back().lastColumn, 4);
-    // The square under the cursor says its new face.
-    const std::vector<Told> renamed = HeardOf(QAccessible::NameChanged);
-    QCOMPARE(renamed.size(), size_t(1));
-    QVERIFY(renamed[0].isCell);
-    QCOMPARE(renamed[0].row, 0);
-    QCOMPARE(renamed[0].column, 4);
-    QCOMPARE(renamed[0].name, QStringLiteral("leer"));
-    QCOMPARE(board->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(board->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("verdeckt"));
-    // A changed cell a client had asked for is a new cell now, so that no
-    // client keeps its old name; the cursor's cell stays, told of its name.
-    QVERIFY(QAccessible::uniqueId(board->cellAt(1, 1)) != asked);
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    // The walk there made the cells of the first row: those five and the
+    // one asked for are held, and all six opened.
+    QCOMPARE(made, 6);
+    QTRY_COMPARE(CellRenames().size(), size_t(6));
+    for (const Told& told : CellRenames())
+        QCOMPARE(told.name, board->cellAt(told.row, told.column)->text(QAccessible::Name));
+    const auto renamedTo = [](int row, int column) {
+        for (const Told& told : CellRenames())
+            if (told.row == row && told.column == column) return told.name;
+        return QString();
+    };
+    QCOMPARE(renamedTo(0, 4), QStringLiteral("leer"));
+    QCOMPARE(renamedTo(1, 1), QStringLiteral("1"));
+    QVERIFY(HeardOf(QAccessible::TableModelChanged).empty());
+    // The same cells as before, reading their new faces; no cell was made.
     QCOMPARE(board->cellAt(0, 4), cursorCell);
+    QCOMPARE(QAccessible::uniqueId(board->cellAt(1, 1)), heldId);
+    QCOMPARE(held->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(board->CellsMade(), made);
+    QCOMPARE(board->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("verdeckt"));
 
-    // A flag on the mine: one square, one change, the cursor's name stays.
+    // A flag on the mine, whose cell is held now: one square, one name.
     Heard().clear();
     w.Click(Qt::RightButton, 2, 3);
-    QTRY_VERIFY(!TableChanges(w.Board(), QAccessibleTableModelChangeEvent::DataChanged).empty());
-    QCOMPARE(Table(w.Board())->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("Fahne"));
-    QVERIFY(HeardOf(QAccessible::NameChanged).empty());
+    QTRY_COMPARE(CellRenames().size(), size_t(1));
+    QCOMPARE(CellRenames()[0].row, 2);
+    QCOMPARE(CellRenames()[0].column, 1);
+    QCOMPARE(CellRenames()[0].name, QStringLiteral("Fahne"));
+    QVERIFY(HeardOf(QAccessible::TableModelChanged).empty());
 }
 
-void AccessibilityTest::manyChangedSquaresMakeOneChange() {
-    Game w;
-    w.state.Columns = 100;
-    w.state.Rows = 100;
-    w.state.MineCount = 10;
-    StartField(w.mainF->Game(), FieldSquares::Generate);
-    QCoreApplication::processEvents();
+// A flood of ten thousand squares tells the two cells a client holds, and
+// makes no other.
+void AccessibilityTest::aFloodTellsOnlyTheHeldCells() {
+    Game w(std::vector<std::string>(100, std::string(100, '.')));
+    GridAccessible* board = Table(w.Board());
+    board->cellAt(0, 0);
+    board->cellAt(99, 99);
     Heard().clear();
-    // Thousands of squares repainted before the event loop runs again.
-    for (int r = 20; r <= 60; ++r)
-        for (int c = 10; c <= 70; ++c) w.mainF->RepaintSquare(c, r, std::nullopt);
+    w.Click(Qt::LeftButton, 1, 1);
+    QCOMPARE(CoveredSquares(w.state.Grid), 0);
+    QTRY_COMPARE(CellRenames().size(), size_t(2));
+    QCOMPARE(board->CellsMade(), 2);
     QVERIFY(HeardOf(QAccessible::TableModelChanged).empty());
-    QTRY_COMPARE(TableChanges(w.Board(), QAccessibleTableModelChangeEvent::DataChanged).size(),
-                 size_t(1));
-    const Told change = TableChanges(w.Board(), QAccessibleTableModelChangeEvent::DataChanged)[0];
-    QCOMPARE(change.firstRow, 19);
-    QCOMPARE(change.lastRow, 59);
-    QCOMPARE(change.firstColumn, 9);
-    QCOMPARE(change.lastColumn, 69);
-    QCOMPARE(Table(w.Board())->CellsMade(), 0);
+    QCOMPARE(board->cellAt(99, 99)->text(QAccessible::Name), QStringLiteral("leer"));
+}
+
+// Scrolling by the wheel, by a key at the view's edge and by Ctrl+End
+// changes no square: a held cell stays, and the table hears of no change.
+void AccessibilityTest::aScrollKeepsTheCellsAndTellsNoChange() {
+    Game w(std::vector<std::string>(120, std::string(150, '.')));
+    GridAccessible* board = Table(w.Board());
+    QAccessibleInterface* held = board->cellAt(5, 5);
+    const QAccessible::Id heldId = QAccessible::uniqueId(held);
+    auto* vertical = Find<QScrollBar>(w.mainF.get(), "ScrollBar2");
+    Heard().clear();
+    QWheelEvent wheel(QPointF(50, 50), w.Board()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.Board(), &wheel);
+    QVERIFY(vertical->value() > 0);
+    w.CursorTo({1, w.state.VisibleRows + vertical->value() + 1});  // one past the bottom
+    QTest::keyClick(w.Board(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(vertical->value(), vertical->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(HeardOf(QAccessible::TableModelChanged).empty());
+    QVERIFY(CellRenames().empty());
+    QCOMPARE(QAccessible::uniqueId(board->cellAt(5, 5)), heldId);
+    QVERIFY(held->isValid());
+    QCOMPARE(held->text(QAccessible::Name), QStringLiteral("verdeckt"));
+}
+
+// Painting the board moves neither the cursor nor the focus.
+void AccessibilityTest::aRepaintMovesNeitherCursorNorFocus() {
+    Game w({"...", "...", "..."});
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    w.CursorTo({2, 2});
+    auto* newButton = Find<QWidget>(w.mainF.get(), "BitBtn2");
+    newButton->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), newButton);
+    Heard().clear();
+    w.mainF->RepaintBoard();
+    w.Board()->repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), newButton);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{2, 2}));
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
 }
 
 void AccessibilityTest::aNewFieldResetsTheTable() {
@@ -547,7 +590,7 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     // "&Neu" deals the same size anew: a new field all the same. The
     // square under the cursor, a new cell now, takes the focus again.
     QTRY_VERIFY(w.Board()->hasFocus());
-    w.Board()->SetCursor({2, 2}, true);
+    w.CursorTo({2, 2});
     Heard().clear();
     Find<QAbstractButton>(w.mainF.get(), "BitBtn2")->click();
     QCOMPARE(TableChanges(w.Board(), QAccessibleTableModelChangeEvent::ModelReset).size(),
@@ -559,18 +602,20 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     QCOMPARE(focus[0].column, 1);
 }
 
-void AccessibilityTest::editorToggleSendsAChange() {
+void AccessibilityTest::editorToggleRenamesItsCell() {
     Game w;
     w.mainF->Benutzerdeffiniert1Click();
     auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
     QAccessibleTableInterface* table = Accessible(box)->tableInterface();
     const bool mined = w.editor.EditorGrid(3, 2).Mine != 0;
+    QAccessibleInterface* held = table->cellAt(1, 2);
     Heard().clear();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(2 * 16 + 8, 1 * 16 + 8));
-    QCOMPARE(table->cellAt(1, 2)->text(QAccessible::Name),
-             mined ? QStringLiteral("frei") : QStringLiteral("Mine"));
-    QTRY_COMPARE(TableChanges(box, QAccessibleTableModelChangeEvent::DataChanged).size(),
-                 size_t(1));
+    ClickSquare(box, Qt::LeftButton, {3, 2}, 16);
+    const QString now = mined ? QStringLiteral("frei") : QStringLiteral("Mine");
+    QCOMPARE(held->text(QAccessible::Name), now);
+    QTRY_COMPARE(CellRenames().size(), size_t(1));
+    QCOMPARE(CellRenames()[0].name, now);
+    QVERIFY(TableChanges(box, QAccessibleTableModelChangeEvent::DataChanged).empty());
 
     // A field of another size is a new field.
     Find<QLineEdit>(w.benutzerF.get(), "Edit1")->setText(QStringLiteral("12"));
@@ -589,16 +634,22 @@ void AccessibilityTest::nothingIsToldWithoutAClient() {
         w.mainF->Benutzerdeffiniert1Click();
         w.Board()->setFocus();
         QTRY_VERIFY(w.Board()->hasFocus());
-        w.Board()->SetCursor({5, 1}, true);
-        w.mainF->Image1MouseUp(MouseButton::Left, 4 * 24 + 12, 12);
+        w.CursorTo({5, 1});
+        QTest::keyClick(w.Board(), Qt::Key_Space);
         w.Click(Qt::RightButton, 2, 3);
         w.mainF->Timer1Timer();
         w.state.Columns = 20;
         StartField(w.mainF->Game(), FieldSquares::Generate);
         auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
-        box->SetCursor({2, 2}, true);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, 8));
-        QTest::qWait(2 * GridAnnouncer::kBatchMilliseconds);
+        ClickSquare(box, Qt::LeftButton, {1, 1}, 16);
+        QTest::keyClick(box, Qt::Key_Right);
+        QTest::keyClick(box, Qt::Key_Space);
+        // Nothing waits to be told either.
+        for (auto* grid : {static_cast<QWidget*>(w.Board()), static_cast<QWidget*>(box)}) {
+            auto* announcer = grid->findChild<GridAnnouncer*>();
+            QVERIFY(announcer != nullptr);
+            QVERIFY(!announcer->Pending());
+        }
         w.benutzerF->hide();
     }
     // No square was made an accessible object: nobody asked for one.

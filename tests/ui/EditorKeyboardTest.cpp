@@ -14,9 +14,8 @@
 #include "Code/BoardCursor.h"
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"
+#include "tests/ui/support/BoardDriver.h"
 #include "tests/ui/support/UiHarness.h"
-
-Q_DECLARE_METATYPE(Square)
 
 namespace {
 
@@ -63,9 +62,6 @@ class EditorKeyboardTest : public QObject {
     Q_OBJECT
 private slots:
     void boxJoinsTheTabOrderAfterTheButtons();
-    void cursorIsHiddenUntilTheFirstKey();
-    void cursorMoves_data();
-    void cursorMoves();
     void scrollBoxFollowsTheCursor();
     void spaceAndReturnToggleAMineAsAClickDoes();
     void mouseReleaseMovesAndHidesTheCursor();
@@ -87,68 +83,6 @@ void EditorKeyboardTest::boxJoinsTheTabOrderAfterTheButtons() {
     // A click on the box leaves the focus where it was.
     QTest::mouseClick(w.Box(), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(QApplication::focusWidget(), w.Part("Edit1"));
-}
-
-void EditorKeyboardTest::cursorIsHiddenUntilTheFirstKey() {
-    EditorKeys w;
-    QVERIFY(!w.Box()->CursorShown());
-    // Scrolled three squares right and two down, the first key shows the
-    // cursor on the first whole square in view and changes nothing else.
-    w.Scroll()->horizontalScrollBar()->setValue(3 * 16);
-    w.Scroll()->verticalScrollBar()->setValue(2 * 16);
-    const int mines = w.editor.EditorMines;
-    w.Key(Qt::Key_Right);
-    QVERIFY(w.Box()->CursorShown());
-    QCOMPARE(w.Box()->CursorSquare(), (Square{4, 3}));
-    QCOMPARE(w.editor.EditorMines, mines);
-    w.Key(Qt::Key_Right);
-    QCOMPARE(w.Box()->CursorSquare(), (Square{5, 3}));
-}
-
-void EditorKeyboardTest::cursorMoves_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<Square>("from");
-    QTest::addColumn<Square>("to");
-    QTest::addColumn<int>("pages");  // pages added to the row of `to`
-
-    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier;
-    QTest::newRow("right") << int(Qt::Key_Right) << none << Square{5, 5} << Square{6, 5} << 0;
-    QTest::newRow("left") << int(Qt::Key_Left) << none << Square{5, 5} << Square{4, 5} << 0;
-    QTest::newRow("up") << int(Qt::Key_Up) << none << Square{5, 5} << Square{5, 4} << 0;
-    QTest::newRow("down") << int(Qt::Key_Down) << none << Square{5, 5} << Square{5, 6} << 0;
-    QTest::newRow("left edge") << int(Qt::Key_Left) << none << Square{1, 5} << Square{1, 5} << 0;
-    QTest::newRow("right edge") << int(Qt::Key_Right) << none << Square{kColumns, 5}
-                                << Square{kColumns, 5} << 0;
-    QTest::newRow("top edge") << int(Qt::Key_Up) << none << Square{5, 1} << Square{5, 1} << 0;
-    QTest::newRow("bottom edge") << int(Qt::Key_Down) << none << Square{5, kRows}
-                                 << Square{5, kRows} << 0;
-    QTest::newRow("home") << int(Qt::Key_Home) << none << Square{7, 9} << Square{1, 9} << 0;
-    QTest::newRow("end") << int(Qt::Key_End) << none << Square{7, 9} << Square{kColumns, 9} << 0;
-    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << Square{7, 9} << Square{1, 1} << 0;
-    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << Square{7, 9} << Square{kColumns, kRows}
-                              << 0;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << Square{7, 1} << Square{7, 1}
-                               << 1;
-    QTest::newRow("page up at the top")
-        << int(Qt::Key_PageUp) << none << Square{7, 2} << Square{7, 1} << 0;
-    QTest::newRow("page down at the bottom")
-        << int(Qt::Key_PageDown) << none << Square{7, kRows - 1} << Square{7, kRows} << 0;
-}
-
-void EditorKeyboardTest::cursorMoves() {
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(Square, from);
-    QFETCH(Square, to);
-    QFETCH(int, pages);
-    EditorKeys w;
-    QVERIFY(w.Page() > 0 && w.Page() < kRows - 1);
-    w.Box()->SetCursor(from, true);
-    to.row += pages * w.Page();
-    w.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.Box()->CursorSquare(), to);
-    QVERIFY(w.InView(to));
 }
 
 void EditorKeyboardTest::scrollBoxFollowsTheCursor() {
@@ -253,27 +187,20 @@ void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares() {
         return image;
     };
     for (const bool mined : {true, false}) {
-        // Square (3, 2), with or without its mine.
-        if ((w.editor.EditorGrid(3, 2).Mine != 0) != mined)
-            QTest::mouseClick(w.Box(), Qt::LeftButton, {}, QPoint(2 * 16 + 8, 16 + 8));
+        // Square (3, 2), with or without its mine, and the cursor hidden on
+        // it: a click toggles the mine and leaves the cursor there.
+        const int clicks = (w.editor.EditorGrid(3, 2).Mine != 0) == mined ? 2 : 1;
+        for (int click = 0; click < clicks; ++click)
+            ClickSquare(w.Box(), Qt::LeftButton, {3, 2}, kEditorSquarePixels);
         QCOMPARE(w.editor.EditorGrid(3, 2).Mine != 0, mined);
-        w.Box()->SetCursor({3, 2}, false);
+        QVERIFY(!w.Box()->CursorShown());
         const QImage plain = render();
-        w.Box()->SetCursor({3, 2}, true);
+        w.Key(Qt::Key_Left);  // shows the cursor where it is
+        QCOMPARE(w.Box()->CursorSquare(), (Square{3, 2}));
         const QImage framed = render();
-        const int ring = CursorRingWidth(scale);
         const DeviceRect box = ToDevicePixels(2 * 16, 16, 3 * 16 + 1, 2 * 16 + 1, scale);
-        for (int y = 0; y < plain.height(); ++y) {
-            for (int x = 0; x < plain.width(); ++x) {
-                const int fromEdge =
-                    std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
-                QColor expected = plain.pixelColor(x, y);
-                if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
-                if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
-                if (framed.pixelColor(x, y) != expected)
-                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            }
-        }
+        const QString wrong = RingMismatch(plain, framed, box, CursorRingWidth(scale));
+        if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
     }
 }
 

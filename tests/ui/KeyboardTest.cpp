@@ -17,14 +17,14 @@
 
 #include "BenutzerFrm/TBenutzerF.h"
 #include "Code/BoardCursor.h"
+#include "Widgets/CursorKeys.h"
 #include "Code/Commands.h"
 #include "Code/StartField.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"
+#include "tests/ui/support/BoardDriver.h"
 #include "tests/ui/support/UiHarness.h"
-
-Q_DECLARE_METATYPE(Square)
 
 namespace {
 
@@ -50,18 +50,9 @@ struct Keyboard : GameWindows {
         QCoreApplication::processEvents();
     }
 
-    // A field drawn from a picture, one string a row: '.' a safe square,
-    // '*' a mine; every square covered.
+    // A field drawn from a picture: '.' a safe square, '*' a mine.
     void Field(const std::vector<std::string>& picture) {
-        int mines = 0;
-        for (const std::string& row : picture)
-            for (char square : row) mines += square == '*';
-        Field(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()), mines);
-        for (int r = 1; r <= state.Rows; ++r)
-            for (int c = 1; c <= state.Columns; ++c)
-                state.Grid(c, r).Mine =
-                    picture[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] ==
-                    '*';
+        FieldFromPicture(*mainF, picture);
         platform.sounds.clear();
         platform.messages.clear();
     }
@@ -70,21 +61,12 @@ struct Keyboard : GameWindows {
         QTest::keyClick(Board(), key, modifiers);
     }
 
-    // Shows the cursor (the first key only does that) and walks it to the
-    // square.
-    void CursorTo(Square square) {
-        if (!Board()->CursorShown()) Key(Qt::Key_Right);
-        Key(Qt::Key_Home, Qt::ControlModifier);
-        for (int c = 1; c < square.column; ++c) Key(Qt::Key_Right);
-        for (int r = 1; r < square.row; ++r) Key(Qt::Key_Down);
-        QCOMPARE(Board()->CursorSquare(), square);
-    }
+    void CursorTo(Square square) { ::CursorTo(Board(), mainF->Controller(), square); }
 
     // Releases a mouse button at the centre of a square of the view as it
     // is scrolled now.
     void Click(Qt::MouseButton button, Square square) {
-        const BoardPixel centre = SquareCentre(24, Horizontal(), Vertical(), square);
-        QTest::mouseClick(Board(), button, {}, QPoint(centre.x, centre.y));
+        ClickSquare(Board(), button, square, 24, Horizontal(), Vertical());
     }
 
     std::vector<int> Values() const {
@@ -94,12 +76,7 @@ struct Keyboard : GameWindows {
         return values;
     }
 
-    std::vector<std::string> Cues() const {
-        std::vector<std::string> names;
-        for (const auto& sound : platform.sounds)
-            names.push_back(sound.path.substr(funky.SoundFolder.size()));
-        return names;
-    }
+    std::vector<std::string> Cues() const { return CueNames(platform, funky); }
 };
 
 // A key press the keyboard repeats while the key is held.
@@ -145,9 +122,9 @@ private slots:
     void boardHasTheFocusAfterStartUp();
     void boardTakesTheFocusBackAfterCommandsAndDialogs();
     void tabWalksBoardNewButtonAndBonusIcon();
-    void cursorIsHiddenUntilTheFirstKey();
-    void cursorMoves_data();
-    void cursorMoves();
+    void keysMapOntoTheBoardsCommands_data();
+    void keysMapOntoTheBoardsCommands();
+    void keyReachesTheControllerAndItsFrame();
     void mouseReleaseMovesAndHidesTheCursor();
     void cursorScrollsTheViewAsLittleAsNeeded();
     void keysPlayAsTheMouseDoes();
@@ -238,82 +215,74 @@ void KeyboardTest::tabWalksBoardNewButtonAndBonusIcon() {
         QCOMPARE(w.Bar(name)->focusPolicy(), Qt::NoFocus);
 }
 
-void KeyboardTest::cursorIsHiddenUntilTheFirstKey() {
-    Keyboard w;
-    w.Field(kColumns, kRows, 0);
-    QSignalSpy changes(w.Board(), &BoardWidget::cursorChanged);
-    QVERIFY(!w.Board()->CursorShown());
-
-    // Scrolled away from the first square, the first key shows the cursor
-    // on the first square in view, without moving it or scrolling.
-    w.Bar("ScrollBar1")->setValue(5);
-    w.Bar("ScrollBar2")->setValue(3);
-    w.Key(Qt::Key_Down);
-    QVERIFY(w.Board()->CursorShown());
-    QCOMPARE(w.Board()->CursorSquare(), (Square{6, 4}));
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(w.Horizontal(), 5);
-    QCOMPARE(w.Vertical(), 3);
-
-    // From then on the keys move it.
-    w.Key(Qt::Key_Down);
-    QCOMPARE(w.Board()->CursorSquare(), (Square{6, 5}));
-    QCOMPARE(changes.count(), 2);
-}
-
-void KeyboardTest::cursorMoves_data() {
+void KeyboardTest::keysMapOntoTheBoardsCommands_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<Square>("from");
-    QTest::addColumn<Square>("to");
-    QTest::addColumn<int>("pages");  // view heights added to the row of `to`
+    QTest::addColumn<int>("move");    // a CursorMove, or -1
+    QTest::addColumn<int>("square");  // a SquareKey, or -1
 
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, pad = Qt::KeypadModifier;
-    QTest::newRow("right") << int(Qt::Key_Right) << none << Square{5, 5} << Square{6, 5} << 0;
-    QTest::newRow("left") << int(Qt::Key_Left) << none << Square{5, 5} << Square{4, 5} << 0;
-    QTest::newRow("up") << int(Qt::Key_Up) << none << Square{5, 5} << Square{5, 4} << 0;
-    QTest::newRow("down") << int(Qt::Key_Down) << none << Square{5, 5} << Square{5, 6} << 0;
-    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << Square{5, 5} << Square{5, 6} << 0;
-    QTest::newRow("left edge") << int(Qt::Key_Left) << none << Square{1, 5} << Square{1, 5} << 0;
-    QTest::newRow("right edge") << int(Qt::Key_Right) << none << Square{kColumns, 5}
-                                << Square{kColumns, 5} << 0;
-    QTest::newRow("top edge") << int(Qt::Key_Up) << none << Square{5, 1} << Square{5, 1} << 0;
-    QTest::newRow("bottom edge") << int(Qt::Key_Down) << none << Square{5, kRows}
-                                 << Square{5, kRows} << 0;
-    QTest::newRow("home") << int(Qt::Key_Home) << none << Square{7, 9} << Square{1, 9} << 0;
-    QTest::newRow("end") << int(Qt::Key_End) << none << Square{7, 9} << Square{kColumns, 9} << 0;
-    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << Square{7, 9} << Square{1, 1} << 0;
-    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << Square{7, 9} << Square{kColumns, kRows}
-                              << 0;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << Square{7, 2} << Square{7, 2}
-                               << 1;
-    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << Square{7, 35} << Square{7, 35} << -1;
-    QTest::newRow("page up at the top")
-        << int(Qt::Key_PageUp) << none << Square{7, 2} << Square{7, 1} << 0;
-    QTest::newRow("page down at the bottom")
-        << int(Qt::Key_PageDown) << none << Square{7, kRows - 1} << Square{7, kRows} << 0;
-    QTest::newRow("ctrl+right does nothing")
-        << int(Qt::Key_Right) << ctrl << Square{5, 5} << Square{5, 5} << 0;
+    const int shift = Qt::ShiftModifier, alt = Qt::AltModifier;
+    const auto move = [](CursorMove m) { return static_cast<int>(m); };
+    const auto square = [](SquareKey k) { return static_cast<int>(k); };
+    QTest::newRow("right") << int(Qt::Key_Right) << none << move(CursorMove::Right) << -1;
+    QTest::newRow("left") << int(Qt::Key_Left) << none << move(CursorMove::Left) << -1;
+    QTest::newRow("up") << int(Qt::Key_Up) << none << move(CursorMove::Up) << -1;
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << move(CursorMove::Down) << -1;
+    QTest::newRow("shift down") << int(Qt::Key_Down) << shift << move(CursorMove::Down) << -1;
+    QTest::newRow("home") << int(Qt::Key_Home) << none << move(CursorMove::RowStart) << -1;
+    QTest::newRow("end") << int(Qt::Key_End) << none << move(CursorMove::RowEnd) << -1;
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << move(CursorMove::FieldStart) << -1;
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << move(CursorMove::FieldEnd) << -1;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << move(CursorMove::PageUp) << -1;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << move(CursorMove::PageDown)
+                               << -1;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << -1 << square(SquareKey::Open);
+    QTest::newRow("return") << int(Qt::Key_Return) << none << -1 << square(SquareKey::Open);
+    QTest::newRow("enter") << int(Qt::Key_Enter) << pad << -1 << square(SquareKey::Open);
+    QTest::newRow("f") << int(Qt::Key_F) << none << -1 << square(SquareKey::Mark);
+    QTest::newRow("ctrl+space") << int(Qt::Key_Space) << ctrl << -1 << square(SquareKey::Mark);
+    QTest::newRow("ctrl+right") << int(Qt::Key_Right) << ctrl << -1 << -1;
+    QTest::newRow("ctrl+f") << int(Qt::Key_F) << ctrl << -1 << -1;
+    QTest::newRow("alt+space") << int(Qt::Key_Space) << alt << -1 << -1;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << -1 << -1;
 }
 
-// A field larger than the view.
-void KeyboardTest::cursorMoves() {
+void KeyboardTest::keysMapOntoTheBoardsCommands() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(Square, from);
-    QFETCH(Square, to);
-    QFETCH(int, pages);
+    QFETCH(int, move);
+    QFETCH(int, square);
+    const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    const std::optional<BoardCommand> command = BoardCommandFor(press);
+    QCOMPARE(command.has_value(), move >= 0 || square >= 0);
+    if (!command) return;
+    QCOMPARE(command->move.has_value(), move >= 0);
+    QCOMPARE(command->square.has_value(), square >= 0);
+    if (command->move) QCOMPARE(static_cast<int>(*command->move), move);
+    if (command->square) QCOMPARE(static_cast<int>(*command->square), square);
+}
+
+// A key on the board reaches its controller, and the controller's report
+// reaches the painting: the frame shows where the cursor went.
+void KeyboardTest::keyReachesTheControllerAndItsFrame() {
     Keyboard w;
     w.Field(kColumns, kRows, 0);
-    QVERIFY(w.state.VisibleRows < kRows && w.state.VisibleColumns < kColumns);
-    w.Board()->SetCursor(from, true);
-    to.row += pages * w.state.VisibleRows;
-    w.Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.Board()->CursorSquare(), to);
-    QVERIFY(w.Board()->CursorShown());
-    // Wherever it went, it is in view.
-    QVERIFY(ViewArea(w.Horizontal(), w.Vertical(), w.state.VisibleColumns, w.state.VisibleRows)
-                .Contains(to));
+    const auto frameAt = [&](Square square) {
+        const QImage screen = w.Board()->grab().toImage();
+        const BoardPixel corner = SquareCorner(24, w.Horizontal(), w.Vertical(), square);
+        return screen.pixelColor(corner.x, corner.y) == QColor(0, 0, 0) &&
+               screen.pixelColor(corner.x + 1, corner.y + 1) == QColor(255, 255, 0);
+    };
+    QVERIFY(!w.mainF->Controller().CursorShown());
+    QVERIFY(!frameAt({1, 1}));
+    w.Key(Qt::Key_Down);
+    QVERIFY(w.mainF->Controller().CursorShown());
+    QVERIFY(frameAt({1, 1}));
+    w.Key(Qt::Key_Down);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{1, 2}));
+    QVERIFY(frameAt({1, 2}));
+    QVERIFY(!frameAt({1, 1}));
 }
 
 void KeyboardTest::mouseReleaseMovesAndHidesTheCursor() {
@@ -341,7 +310,9 @@ void KeyboardTest::cursorScrollsTheViewAsLittleAsNeeded() {
     QSignalSpy vertical(w.Bar("ScrollBar2"), &QScrollBar::valueChanged);
 
     // Inside the view nothing scrolls.
-    w.Board()->SetCursor({columns, rows}, true);
+    w.CursorTo({columns, rows});
+    horizontal.clear();
+    vertical.clear();
     w.Key(Qt::Key_Left);
     w.Key(Qt::Key_Right);
     QCOMPARE(horizontal.count() + vertical.count(), 0);
@@ -469,8 +440,8 @@ void KeyboardTest::newFieldKeepsTheCursorInside() {
     QCOMPARE(w.Horizontal(), 0);
     w.Key(Qt::Key_Right);
     QCOMPARE(w.Board()->CursorSquare(), (Square{kColumns - 1, kRows - 2}));
-    QVERIFY(ViewArea(w.Horizontal(), w.Vertical(), w.state.VisibleColumns, w.state.VisibleRows)
-                .Contains(w.Board()->CursorSquare()));
+    QVERIFY(w.Horizontal() > 0);
+    QVERIFY(w.mainF->Controller().CursorInView());
 
     w.Click(Qt::LeftButton, {3, 3});
     w.Field(2, 2, 0);
@@ -486,10 +457,11 @@ void KeyboardTest::keysDuringAPausedRevealActOnce() {
     // 15 are a second, separate area.
     std::vector<std::string> picture(10, "............*..");
     w.Field(picture);
-    w.state.RevealPause = 0.02;
+    w.state.RevealPause = 0.001;
     bool pressed = false;
     int coveredThen = 0;
-    QTimer::singleShot(60, [&] {
+    // Inside the reveal's first pause.
+    w.events.duringWaits.push_back([&] {
         pressed = true;
         coveredThen = CoveredSquares(w.state.Grid);
         w.Key(Qt::Key_Home, Qt::ControlModifier);  // shows the cursor where the click left it
@@ -511,7 +483,7 @@ void KeyboardTest::keysDuringAPausedRevealActOnce() {
     });
     w.Click(Qt::LeftButton, {1, 1});
     QVERIFY(pressed);
-    QVERIFY(coveredThen > 40);  // the keys came while the flood was still going
+    QCOMPARE(coveredThen, 10 * 15 - 1);  // the keys came after the flood's first square
     // The flag went on once, and the first flood went on to its end.
     QCOMPARE(w.state.Grid(15, 1).Value, CellFlagged);
     QCOMPARE(w.state.FlagCount, 1);
@@ -629,28 +601,21 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
     };
     const Square squares[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}};
     for (const Square square : squares) {
-        w.Board()->SetCursor(square, false);
+        // The middle button leaves the square as it is and hides the
+        // cursor on it; the next key shows it there.
+        w.Click(Qt::MiddleButton, square);
         const QImage plain = render();
-        w.Board()->SetCursor(square, true);
+        w.Key(Qt::Key_Left);
+        QCOMPARE(w.mainF->Controller().CursorSquare(), square);
         const QImage framed = render();
-        const int ring = CursorRingWidth(scale);
         const DeviceRect box = ToDevicePixels((square.column - 1) * 24, (square.row - 1) * 24,
                                               square.column * 24, square.row * 24, scale);
-        for (int y = 0; y < plain.height(); ++y) {
-            for (int x = 0; x < plain.width(); ++x) {
-                const int fromEdge =
-                    std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
-                QColor expected = plain.pixelColor(x, y);
-                if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
-                if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
-                if (framed.pixelColor(x, y) != expected)
-                    QFAIL(qPrintable(QStringLiteral("square %1,%2 pixel %3,%4")
-                                         .arg(square.column)
-                                         .arg(square.row)
-                                         .arg(x)
-                                         .arg(y)));
-            }
-        }
+        const QString wrong = RingMismatch(plain, framed, box, CursorRingWidth(scale));
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("square %1,%2 %3")
+                                 .arg(square.column)
+                                 .arg(square.row)
+                                 .arg(wrong)));
     }
 }
 

@@ -46,6 +46,15 @@ void AcceptNextModal() {
     });
 }
 
+void HookedEventLoop::RunFor(std::int64_t milliseconds) {
+    if (!duringWaits.empty()) {
+        const std::function<void()> work = std::move(duringWaits.front());
+        duringWaits.pop_front();
+        work();
+    }
+    real_.RunFor(milliseconds);
+}
+
 GameWindows::GameWindows() {
     mainF = std::make_unique<TMainF>(state, funky);
     // The tests' files go to a folder of their own.

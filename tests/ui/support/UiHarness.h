@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,21 @@ T* Find(const QObject* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
 
+// The real event loop with a hook: the next waits that let events run
+// first run the work queued for them, one piece a wait, inside the pause,
+// as a click or a key arriving then would run. A test acts inside a
+// reveal's pause without depending on timers.
+class HookedEventLoop : public EventLoop {
+public:
+    explicit HookedEventLoop(EventLoop& real) : real_(real) {}
+    std::deque<std::function<void()>> duringWaits;
+    void RunFor(std::int64_t milliseconds) override;
+    void Sleep(std::int64_t milliseconds) override { real_.Sleep(milliseconds); }
+
+private:
+    EventLoop& real_;
+};
+
 struct GameWindows {
     GameWindows();
     ~GameWindows();
@@ -43,7 +59,8 @@ struct GameWindows {
     // and the screen are real, so a reveal pauses on the real event loop.
     FakePlatform platform;
     QtPlatform qt;
-    Platform services{platform, platform, qt, qt, qt, platform, platform.saveFiles};
+    HookedEventLoop events{qt};
+    Platform services{platform, platform, qt, events, qt, platform, platform.saveFiles};
     Funky funky{services};
     GameState state;
     EditorField editor;

@@ -1,0 +1,59 @@
+#include "tests/ui/support/BoardDriver.h"
+
+#include <QtTest>
+#include <algorithm>
+
+#include "Code/StartField.h"
+#include "MainFrm/TMainF.h"
+
+void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture) {
+    GameState& state = window.Game().state;
+    state.Columns = static_cast<int>(picture[0].size());
+    state.Rows = static_cast<int>(picture.size());
+    int mines = 0;
+    for (const std::string& row : picture) mines += static_cast<int>(std::count(row.begin(), row.end(), '*'));
+    state.MineCount = mines;
+    StartField(window.Game(), FieldSquares::Generate);
+    for (int r = 1; r <= state.Rows; ++r)
+        for (int c = 1; c <= state.Columns; ++c)
+            state.Grid(c, r).Mine =
+                picture[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
+    state.RevealPause = 0;
+    QCoreApplication::processEvents();
+}
+
+void ClickSquare(QWidget* board, Qt::MouseButton button, Square square, int cellSize,
+                 int horizontal, int vertical) {
+    const BoardPixel centre = SquareCentre(cellSize, horizontal, vertical, square);
+    QTest::mouseClick(board, button, {}, QPoint(centre.x, centre.y));
+}
+
+void CursorTo(QWidget* board, const BoardController& controller, Square square) {
+    if (!controller.CursorShown()) QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Home, Qt::ControlModifier);
+    for (int c = 1; c < square.column; ++c) QTest::keyClick(board, Qt::Key_Right);
+    for (int r = 1; r < square.row; ++r) QTest::keyClick(board, Qt::Key_Down);
+    QCOMPARE(controller.CursorSquare(), square);
+}
+
+std::vector<std::string> CueNames(const FakePlatform& platform, const Funky& funky) {
+    std::vector<std::string> names;
+    for (const auto& sound : platform.sounds)
+        names.push_back(sound.path.substr(funky.SoundFolder.size()));
+    return names;
+}
+
+QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect& box, int ring) {
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const int fromEdge =
+                std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
+            QColor expected = plain.pixelColor(x, y);
+            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
+            if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
+            if (framed.pixelColor(x, y) != expected)
+                return QStringLiteral("pixel %1,%2").arg(x).arg(y);
+        }
+    }
+    return {};
+}

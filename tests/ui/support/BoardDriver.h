@@ -1,0 +1,37 @@
+#pragma once
+// What the window tests do on a board, the main window's or the editor's:
+// fields from pictures, clicks on squares, the cursor walked by keys, the
+// cues heard, and the cursor's rings found in a rendering.
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "Code/BoardController.h"
+#include "Funky/Funky.h"
+#include "Platform/Fake/FakePlatform.h"
+
+class QWidget;
+class TMainF;
+
+// A new field of the main window drawn from a picture, one string a row:
+// '.' a safe square, '*' a mine; every square covered. Reveals run without
+// the spade's pause unless a test asks for one.
+void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture);
+
+// Releases a mouse button at the centre of a square of a board whose
+// squares are `cellSize` pixels, scrolled by the given columns and rows.
+void ClickSquare(QWidget* board, Qt::MouseButton button, Square square, int cellSize,
+                 int horizontal = 0, int vertical = 0);
+
+// Walks the board's cursor to the square with its keys, showing it first.
+void CursorTo(QWidget* board, const BoardController& controller, Square square);
+
+// The names of the cues played, without their folder.
+std::vector<std::string> CueNames(const FakePlatform& platform, const Funky& funky);
+
+// Compares a rendering with the cursor's frame on the device pixel box
+// with one without it: the frame's two rings, each `ring` pixels wide, are
+// black outside and yellow inside, and nothing else differs. Empty when
+// so; else the first pixel that is not.
+QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect& box, int ring);
