@@ -220,9 +220,11 @@ void CommandsTest::formCloseIsTheWayOutOfTheCloseBox() {
 void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
     Started w;
     w.Field(15, 10, 0);  // no mines: one click opens the whole field
-    w.state.RevealPause = 0.02;
+    w.state.RevealPause = 0.001;
     bool pressed = false;
-    QTimer::singleShot(60, [&] {
+    // Inside the reveal's second pause.
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
         pressed = true;
         Find<QPushButton>(w.mainF.get(), "BitBtn2")->click();
     });
@@ -236,15 +238,16 @@ void CommandsTest::newFieldDuringAPausedRevealStopsIt() {
 void CommandsTest::leavingDuringAPausedRevealStopsIt() {
     Started w;
     w.Field(15, 10, 0);
-    w.state.RevealPause = 0.02;
-    QTimer::singleShot(60, [&] {
+    w.state.RevealPause = 0.001;
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
         AcceptNextModal();
         w.Item("ENDE1")->trigger();
     });
     QTest::mouseClick(Find<QWidget>(w.mainF.get(), "Image1"), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(w.quits, 1);
     // Nobody would see the rest of the flood: it stopped.
-    QVERIFY(CoveredSquares(w.state.Grid) > 100);
+    QCOMPARE(CoveredSquares(w.state.Grid), 15 * 10 - 2);
 }
 
 QTEST_MAIN(CommandsTest)

@@ -729,9 +729,11 @@ void EditorTest::applyWhileARevealPauses() {
     w.state.Rows = 10;
     w.state.MineCount = 0;
     StartField(w.mainF->Game(), FieldSquares::Generate);
-    w.state.RevealPause = 0.02;
+    w.state.RevealPause = 0.001;
     bool pressed = false;
-    QTimer::singleShot(60, [&] {
+    // Inside the reveal's second pause.
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
         pressed = true;
         QTest::mouseClick(w.Part("BitBtn5"), Qt::LeftButton);
     });
