@@ -4,6 +4,8 @@
 #
 # Usage: tools/bench-startup.sh [--rounds N] [--build DIR] [--also NAME=PROGRAM]...
 #
+# The programs come from build-bench/ (tools/bench.sh builds them there)
+# or the build folder --build names.
 # Each round starts, in turn, the bare window, the game from an empty
 # folder and the game from a folder of 1,000 files (the player's working
 # folder), each under an X server of its own and with a fresh HOME, and
@@ -22,7 +24,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 rounds=10
-build="$root/build"
+build="$root/build-bench"
 extra_names=()
 extra_programs=()
 while [ $# -gt 0 ]; do
@@ -37,7 +39,7 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "bench-startup: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 for f in Trabolin bare_window first_window; do
-  [ -x "$build/$f" ] || { echo "bench-startup: $build/$f is missing (build the targets Trabolin bare_window first_window)"; exit 1; }
+  [ -x "$build/$f" ] || { echo "bench-startup: $build/$f is missing (tools/bench.sh builds it)"; exit 1; }
 done
 
 work=$(mktemp -d)

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds Trabolin and runs every test (installing what is missing): the
-# core under GoogleTest, the windows under Qt Test on the offscreen
-# platform, and the real game under Xvfb. Then the checking build
-# (build-check/: AddressSanitizer, UndefinedBehaviorSanitizer, warnings as
-# errors) runs the core and window tests once more.
+# Checks the C++ files' format, builds Trabolin in build/ and runs every
+# test there (installing what is missing), each kind under its ctest label:
+# the core under GoogleTest (core), the windows under Qt Test on the
+# offscreen platform (ui), the real game under Xvfb and without a screen
+# (smoke), played by keyboard and read through AT-SPI (access), on Wayland
+# in a weston of its own (wayland), and the Debian package unpacked and
+# played (package). Then the checking build (build-check/:
+# AddressSanitizer, UndefinedBehaviorSanitizer, warnings as errors) runs
+# the core and window tests once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

@@ -12,53 +12,38 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" access
 
 if [ "${2:-}" != "--inside" ]; then
-  missing=()
-  for tool in Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-  done
-  [ -x "$launcher" ] || missing+=("$launcher (at-spi2-core)")
+  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon
+  [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
   { [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null; } ||
-    missing+=("the Python module pyatspi for $python (python3-pyatspi)")
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "access: SKIPPED, missing: ${missing[*]} (tools/install-deps.sh --test installs them)"
-    exit 77
-  fi
+    e2e_lack "the Python module pyatspi for $python (python3-pyatspi)"
+  e2e_skip_if_lacking
   # A D-Bus session of our own, ended with this script.
   exec dbus-run-session -- bash "$0" "$build" --inside
 fi
 
-# shellcheck source=tests/smoke/xvfb.sh
-. "$here/../smoke/xvfb.sh"
-work=$(mktemp -d)
+# The launcher, ended after the game, ends the accessibility bus and the
+# registry it started.
 launcher_pid=""
 game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$launcher_pid" ]; then
-    # The launcher ends the accessibility bus and the registry it started.
-    kill "$launcher_pid" 2>/dev/null || true; wait "$launcher_pid" 2>/dev/null || true
-  fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_processes=(launcher_pid game_pid)
+e2e_begin
+work=$e2e_work
 
 # Everything the session writes stays in the work folder.
 mkdir -m 700 "$work/run" "$work/home"
 export XDG_RUNTIME_DIR="$work/run" HOME="$work/home"
-start_xvfb 1024x768x24 || { echo "access: FAILED: Xvfb did not start"; exit 1; }
-echo "access: X server on $DISPLAY"
+e2e_start_xvfb 1024x768x24
 
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+# shellcheck disable=SC2034 # ended through e2e_processes
 launcher_pid=$!
 
-# The game as a player lays it out: the executable with its folders.
 game="$work/game"
-mkdir -p "$game/daten"
-cp "$build/Trabolin" "$game/"
-cp -r "$build/musik" "$game/musik"
+e2e_game_folder "$build" "$game"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
   "$game/Trabolin" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -9,45 +9,34 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=tests/smoke/xvfb.sh
-. "$here/xvfb.sh"
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" smoke
 installed=""
 if [ "${1:-}" = "--installed" ]; then
   installed=1; exe=$2; saves=$3
 else
   build=$(cd "$1" && pwd)
 fi
-for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "smoke: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
-done
+e2e_need Xvfb xdotool xdpyinfo
+e2e_skip_if_lacking
 
-# The game as a player lays it out: the executable with its folders beside
-# it. An installed game is run where it is; this folder holds only the log.
-game=$(mktemp -d)
+game_pid=""
+e2e_processes=(game_pid)
+e2e_begin
+log="$e2e_work/game.log"
+# The game as a player lays it out; an installed game is run where it is.
 if [ -z "$installed" ]; then
-  cp "$build/Trabolin" "$game/"
-  cp -r "$build/musik" "$game/musik"
-  mkdir -p "$game/daten"
-  cp "$build/daten/Beschreibung.doc" "$game/daten/" 2>/dev/null || true
+  game="$e2e_work/game"
+  e2e_game_folder "$build" "$game"
   exe="$game/Trabolin"; saves="$game/daten"
 fi
 
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  stop_xvfb
-  rm -rf "$game"
-}
-trap cleanup EXIT
-
 # A display of our own, on a number Xvfb picks.
-start_xvfb 1024x768x24 || { echo "smoke: Xvfb did not start"; exit 1; }
-echo "smoke: X server on $DISPLAY"
+e2e_start_xvfb 1024x768x24
 
-step() { echo "smoke: $*"; }
 fail() {
   echo "smoke: FAILED: $*"
-  if [ -s "$game/out.log" ]; then echo "smoke: the game said:"; sed 's/^/  /' "$game/out.log"; fi
+  if [ -s "$log" ]; then echo "smoke: the game said:"; sed 's/^/  /' "$log"; fi
   if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then echo "smoke: the game is no longer running"; fi
   if ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "smoke: the X server is no longer running"
   elif ! xdpyinfo >/dev/null 2>&1; then echo "smoke: the X server runs but does not answer on $DISPLAY"; fi
@@ -90,7 +79,7 @@ answer_boxes() {
 # Starts the game on the X server, whatever platform the environment
 # names, so an inherited offscreen one cannot hide the game from it.
 start_game() {
-  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$exe" >>"$game/out.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$exe" >>"$log" 2>&1 &
   game_pid=$!
 }
 
@@ -162,7 +151,7 @@ farewell_window() {
   return 1
 }
 
-step "starting the game in $game"
+step "starting $exe"
 start_game
 greet first
 
@@ -214,6 +203,6 @@ step "loading through \"Disk\" -> \"Laden\""
 choose_from_menu 2 1 small_field || fail "\"Laden\" did not bring back the saved field"
 step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"
-kill "$game_pid"; wait "$game_pid" 2>/dev/null || true
+e2e_end "$game_pid"
 game_pid=""
 echo "1 passed, 0 failed"

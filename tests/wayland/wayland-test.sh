@@ -13,34 +13,23 @@
 #   main window to the work area's size, wholly inside it (below weston's
 #   panel).
 # Usage: wayland-test.sh <build folder with Trabolin, daten/ and musik/>
-# Exits 77 (skipped) when weston is missing.
+# Exits 77 (skipped) only when a needed program is missing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-# shellcheck source=tests/smoke/xvfb.sh
-. "$here/../smoke/xvfb.sh"
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" wayland
 
-if ! command -v weston >/dev/null || ! command -v weston-debug >/dev/null; then
-  echo "wayland: SKIPPED: weston is missing (tools/install-deps.sh installs weston and qt6-wayland)"
-  exit 77
-fi
-for tool in Xvfb xdotool xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "wayland: $tool is missing (tools/install-deps.sh installs it)"; exit 1; }
-done
+e2e_need weston weston-debug Xvfb xdotool xdpyinfo
+e2e_skip_if_lacking
 
-work=$(mktemp -d)
-game="$work/game"
 weston_pid="" game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; wait "$weston_pid" 2>/dev/null || true; fi
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_processes=(weston_pid game_pid)
+e2e_begin
+work=$e2e_work
+game="$work/game"
 
-step() { echo "wayland: $*"; }
 fail() {
   echo "wayland: FAILED: $*"
   if [ -s "$work/game.log" ]; then echo "wayland: the game said:"; sed 's/^/  /' "$work/game.log"; fi
@@ -55,9 +44,7 @@ fail() {
 # the game file's eight header lines (columns, rows, mines, mode, flags,
 # correct flags, bonus, solved), then value, changed and mine of every
 # square, all covered and none mined, each line ending in CR LF.
-mkdir -p "$game/daten"
-cp "$build/Trabolin" "$game/"
-cp -r "$build/musik" "$game/musik"
+e2e_game_folder "$build" "$game"
 awk 'BEGIN {
   printf "250\r\n250\r\n0\r\n1\r\n0\r\n0\r\n0\r\n0\r\n"
   for (i = 0; i < 250 * 250; i++) printf "-127\r\n0\r\n0\r\n"
@@ -66,8 +53,7 @@ awk 'BEGIN {
 # Xvfb keeps its screen in a file in XWD form, which the checks of what
 # the player sees read.
 mkdir "$work/fb"
-start_xvfb 1024x768x24 -fbdir "$work/fb" || fail "Xvfb did not start"
-step "X server on $DISPLAY"
+e2e_start_xvfb 1024x768x24 -fbdir "$work/fb"
 
 # weston on the X server, with its default shell (a 1024 x 768 output with
 # a panel along its top) and a runtime folder of its own.

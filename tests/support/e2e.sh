@@ -1,0 +1,92 @@
+# shellcheck shell=bash
+# What the scripts that play the real game share: one way with a missing
+# program, a temporary folder that goes with the script, the game laid out
+# there as a player lays it out, and a private X server (xvfb.sh).
+# Source this file with the word the test's lines start with:
+#   . tests/support/e2e.sh smoke
+# then:
+#   e2e_need COMMAND...   notes each command that is not on the PATH
+#   e2e_lack WHAT         notes something else that is missing (a file, a
+#                         module), named as the line should name it
+#   e2e_skip_if_lacking   with anything noted, says in one line what is
+#                         missing and ends the script with status 77, which
+#                         ctest counts as skipped (SKIP_RETURN_CODE 77)
+#   e2e_begin             makes the temporary folder, e2e_work; on any way
+#                         out of the script the processes whose ids stand in
+#                         the variables e2e_processes names are ended (the
+#                         last named first), then the X server, and the
+#                         folder is removed
+#   e2e_game_folder BUILD FOLDER
+#                         lays the built game out in FOLDER: the executable
+#                         with musik/ and daten/ (the description, never a
+#                         saved game from the build) beside it
+#   e2e_start_xvfb [screen [options...]]
+#                         start_xvfb, saying on which display, or failing
+#                         the test with one line
+#   e2e_end PID...        ends those processes and waits for them
+#   step WORDS...         one line of the test's progress
+
+e2e_name=$1
+e2e_missing=()
+e2e_processes=()
+e2e_work=""
+
+# shellcheck source=tests/smoke/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../smoke/xvfb.sh"
+
+e2e_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || e2e_missing+=("$tool")
+  done
+}
+
+e2e_lack() { e2e_missing+=("$1"); }
+
+e2e_skip_if_lacking() {
+  [ ${#e2e_missing[@]} -eq 0 ] && return 0
+  local list them=them
+  list=$(printf ', %s' "${e2e_missing[@]}")
+  [ ${#e2e_missing[@]} -gt 1 ] || them=it
+  echo "$e2e_name: SKIPPED, missing: ${list:2} (tools/install-deps.sh --test installs $them)"
+  exit 77
+}
+
+e2e_end() {
+  local pid
+  for pid in "$@"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+
+e2e_cleanup() {
+  local i name
+  for ((i = ${#e2e_processes[@]} - 1; i >= 0; i--)); do
+    name=${e2e_processes[i]}
+    e2e_end "${!name:-}"
+  done
+  stop_xvfb
+  [ -z "$e2e_work" ] || rm -rf "$e2e_work"
+}
+
+e2e_begin() {
+  e2e_work=$(mktemp -d)
+  trap e2e_cleanup EXIT
+}
+
+e2e_game_folder() {
+  local build=$1 folder=$2
+  mkdir -p "$folder/daten"
+  cp "$build/Trabolin" "$folder/"
+  cp -r "$build/musik" "$folder/musik"
+  if [ -f "$build/daten/Beschreibung.doc" ]; then cp "$build/daten/Beschreibung.doc" "$folder/daten/"; fi
+}
+
+e2e_start_xvfb() {
+  start_xvfb "$@" || { echo "$e2e_name: FAILED: Xvfb did not start"; exit 1; }
+  step "X server on $DISPLAY"
+}
+
+step() { echo "$e2e_name: $*"; }
