@@ -6,8 +6,7 @@
 #include "Widgets/GridAnnouncer.h"
 
 QString EditorSquareName(const Cell& cell) {
-    return EditorFaceOf(cell) == EditorFace::Mine ? QStringLiteral("Mine")
-                                                  : QStringLiteral("frei");
+    return EditorFaceOf(cell) == EditorFace::Mine ? QStringLiteral("Mine") : QStringLiteral("frei");
 }
 
 EditorBoxAccessible::EditorBoxAccessible(EditorPaintBox* box)

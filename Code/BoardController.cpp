@@ -41,8 +41,7 @@ void BoardController::Report(BoardOutcome outcome, bool faces) {
     BoardReport report;
     report.outcome = outcome;
     if (surface_.FieldNumber() != field_ || surface_.Columns() != columns_ ||
-        surface_.Rows() != rows_)
-    {
+        surface_.Rows() != rows_) {
         report.reset = true;
         field_ = surface_.FieldNumber();
         TakeFaces();
@@ -89,8 +88,8 @@ void BoardController::MoveCursor(CursorMove move) {
     if (!shown_)
         ShowCursor(cursor_);
     else
-        ShowCursor(::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(),
-                                surface_.PageRows()));
+        ShowCursor(
+            ::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(), surface_.PageRows()));
     Report(BoardOutcome::None, false);
 }
 

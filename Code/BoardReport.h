@@ -29,8 +29,7 @@ struct BoardReport {
     BoardOutcome outcome = BoardOutcome::None;
 
     bool Empty() const {
-        return squares.empty() && !reset && !scrolled && !cursor &&
-               outcome == BoardOutcome::None;
+        return squares.empty() && !reset && !scrolled && !cursor && outcome == BoardOutcome::None;
     }
 };
 

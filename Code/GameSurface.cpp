@@ -22,8 +22,8 @@ ScrollPositions GameSurface::Scroll() const {
 }
 
 void GameSurface::ScrollToShow(Square square) {
-    const ScrollPositions to = ::ScrollToShow(square, Scroll(), game_.state.VisibleColumns,
-                                              game_.state.VisibleRows);
+    const ScrollPositions to =
+        ::ScrollToShow(square, Scroll(), game_.state.VisibleColumns, game_.state.VisibleRows);
     game_.board.SetHorizontalPosition(to.horizontal);
     game_.board.SetVerticalPosition(to.vertical);
 }

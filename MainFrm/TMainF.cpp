@@ -164,8 +164,9 @@ void TMainF::BuildLayout() {
     middle->setSpacing(0);
     Image1 = new BoardWidget(game_.state, *this, controller_, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    connect(Image1, &BoardWidget::released, this,
-            [this](MouseButton button, int x, int y) { Run([&] { Image1MouseUp(button, x, y); }); });
+    connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
+        Run([&] { Image1MouseUp(button, x, y); });
+    });
     connect(Image1, &BoardWidget::boardKey, this,
             [this](const BoardCommand& command) { Run([&] { Image1Key(command); }); });
     connect(Image1, &BoardWidget::resized, this, [this] { Run([this] { image1Paint(); }); });

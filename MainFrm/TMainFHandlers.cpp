@@ -75,9 +75,7 @@ void TMainF::Laden1Click() {
     ApplySaveItem(SaveItemAfterLoading(game_.state));
 }
 
-void TMainF::Image1MouseUp(MouseButton button, int x, int y) {
-    controller_.Click(button, {x, y});
-}
+void TMainF::Image1MouseUp(MouseButton button, int x, int y) { controller_.Click(button, {x, y}); }
 
 void TMainF::image1Paint() {
     // The board's size changed: the view, the scroll ranges and the pause

@@ -17,8 +17,7 @@ GridAccessible* TableOf(QWidget* grid) {
 
 }  // namespace
 
-GridAnnouncer::GridAnnouncer(QWidget* grid)
-    : QObject(grid), grid_(grid), batch_(new QTimer(this)) {
+GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid), batch_(new QTimer(this)) {
     batch_->setSingleShot(true);
     batch_->setInterval(kBatchMilliseconds);
     connect(batch_, &QTimer::timeout, this, &GridAnnouncer::Flush);

@@ -319,28 +319,26 @@ TEST(BoardReport, TellsTheSquaresEachMoveChanged) {
         std::vector<Square> squares;
         BoardOutcome outcome;
     };
+    using O = BoardOutcome;
+    using K = SquareKey;
+    const std::vector<std::string> oneMine{"*..", "...", "..."};
+    const std::vector<std::string> twoMines{"*..", "...", "..*"};
+    const std::vector<std::string> safeFlag{"*.F", "...", "..."};
+    const std::vector<std::string> safeFlagTwoMines{"*.F", "...", "..*"};
+    // A mine without mined neighbours would open them as well.
+    const std::vector<std::string> twoMinesSideBySide{"**.", "...", "..."};
     const Case cases[] = {
-        {"an opened count", {"*..", "...", "..."}, {2, 1}, SquareKey::Open, {{2, 1}}, BoardOutcome::None},
-        {"a flag", {"*..", "...", "..*"}, {2, 2}, SquareKey::Mark, {{2, 2}}, BoardOutcome::None},
-        {"a question mark", {"*.F", "...", "..."}, {3, 1}, SquareKey::Mark, {{3, 1}}, BoardOutcome::None},
-        {"an opened square left alone", {"*1.", "...", "..."}, {2, 1}, SquareKey::Mark, {},
-         BoardOutcome::None},
-        // A mine without mined neighbours would open them as well.
-        {"the bonus flags the mine", {"**.", "...", "..."}, {1, 1}, SquareKey::Open, {{1, 1}},
-         BoardOutcome::BonusUsed},
-        {"solved by the last flag", {"*..", "...", "..."}, {1, 1}, SquareKey::Mark, {{1, 1}},
-         BoardOutcome::Solved},
-        {"wrong flags", {"*.F", "...", "..."}, {2, 2}, SquareKey::Mark, {{2, 2}},
-         BoardOutcome::WrongFlags},
+        {"an opened count", oneMine, {2, 1}, K::Open, {{2, 1}}, O::None},
+        {"a flag", twoMines, {2, 2}, K::Mark, {{2, 2}}, O::None},
+        {"a question mark", safeFlag, {3, 1}, K::Mark, {{3, 1}}, O::None},
+        {"an opened square left alone", {"*1.", "...", "..."}, {2, 1}, K::Mark, {}, O::None},
+        {"the bonus flags the mine", twoMinesSideBySide, {1, 1}, K::Open, {{1, 1}}, O::BonusUsed},
+        {"solved by the last flag", oneMine, {1, 1}, K::Mark, {{1, 1}}, O::Solved},
+        {"wrong flags", safeFlagTwoMines, {2, 2}, K::Mark, {{2, 2}}, O::WrongFlags},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SmallGame game(c.field);
-        if (std::string(c.name) == "wrong flags") {
-            // Two mines, one flag on a safe square: the second flag makes as
-            // many flags as mines.
-            game.board.t.state.MineCount = 2;
-        }
         const BoardReport report = game.At(c.at, c.key);
         EXPECT_EQ(report.squares, c.squares);
         EXPECT_EQ(report.outcome, c.outcome);

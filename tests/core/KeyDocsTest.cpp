@@ -92,11 +92,16 @@ std::set<std::string> ManualKeys(const std::vector<std::string>& lines) {
 
 // The German manual page's names for the table's keys.
 const std::map<std::string, std::string> kGermanNames{
-    {"Arrow keys", "Pfeiltasten"},   {"Home", "Pos1"},
-    {"End", "Ende"},                 {"Ctrl+Home", "Strg+Pos1"},
-    {"Ctrl+End", "Strg+Ende"},       {"Page Up", "Bild auf"},
-    {"Page Down", "Bild ab"},        {"Space", "Leertaste"},
-    {"Return", "Eingabetaste"},      {"F", "F"},
+    {"Arrow keys", "Pfeiltasten"},
+    {"Home", "Pos1"},
+    {"End", "Ende"},
+    {"Ctrl+Home", "Strg+Pos1"},
+    {"Ctrl+End", "Strg+Ende"},
+    {"Page Up", "Bild auf"},
+    {"Page Down", "Bild ab"},
+    {"Space", "Leertaste"},
+    {"Return", "Eingabetaste"},
+    {"F", "F"},
     {"Ctrl+Space", "Strg+Leertaste"},
 };
 

@@ -118,8 +118,9 @@ GridAccessible* Table(QObject* grid) { return dynamic_cast<GridAccessible*>(Acce
 struct Game : GameWindows {
     explicit Game(const std::vector<std::string>& rows = {}) {
         StartUp();
-        // Reveals without the spade's pause: the events, not the animation.
         if (!rows.empty()) FieldFromPicture(*mainF, rows);
+        // Reveals without the spade's pause: the events, not the animation.
+        state.RevealPause = 0;
         Board()->setFocus();
         QCoreApplication::processEvents();
     }

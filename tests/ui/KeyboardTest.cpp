@@ -17,11 +17,11 @@
 
 #include "BenutzerFrm/TBenutzerF.h"
 #include "Code/BoardCursor.h"
-#include "Widgets/CursorKeys.h"
 #include "Code/Commands.h"
 #include "Code/StartField.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
+#include "Widgets/CursorKeys.h"
 #include "tests/support/GridCounts.h"
 #include "tests/ui/support/BoardDriver.h"
 #include "tests/ui/support/UiHarness.h"
@@ -235,8 +235,7 @@ void KeyboardTest::keysMapOntoTheBoardsCommands_data() {
     QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << move(CursorMove::FieldStart) << -1;
     QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << move(CursorMove::FieldEnd) << -1;
     QTest::newRow("page up") << int(Qt::Key_PageUp) << none << move(CursorMove::PageUp) << -1;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << move(CursorMove::PageDown)
-                               << -1;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << move(CursorMove::PageDown) << -1;
     QTest::newRow("space") << int(Qt::Key_Space) << none << -1 << square(SquareKey::Open);
     QTest::newRow("return") << int(Qt::Key_Return) << none << -1 << square(SquareKey::Open);
     QTest::newRow("enter") << int(Qt::Key_Enter) << pad << -1 << square(SquareKey::Open);
@@ -612,10 +611,8 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
                                               square.column * 24, square.row * 24, scale);
         const QString wrong = RingMismatch(plain, framed, box, CursorRingWidth(scale));
         if (!wrong.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("square %1,%2 %3")
-                                 .arg(square.column)
-                                 .arg(square.row)
-                                 .arg(wrong)));
+            QFAIL(qPrintable(
+                QStringLiteral("square %1,%2 %3").arg(square.column).arg(square.row).arg(wrong)));
     }
 }
 

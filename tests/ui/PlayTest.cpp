@@ -13,6 +13,7 @@
 #include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "tests/ui/support/BoardDriver.h"
 #include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
@@ -23,19 +24,7 @@ namespace {
 struct Playing : GameWindows {
     explicit Playing(const std::vector<std::string>& rows) {
         StartUp();
-        state.Columns = static_cast<int>(rows[0].size());
-        state.Rows = static_cast<int>(rows.size());
-        int mines = 0;
-        for (const std::string& row : rows)
-            for (char square : row) mines += square == '*';
-        state.MineCount = mines;
-        StartField(mainF->Game(), FieldSquares::Generate);
-        // The mines where the picture has them, instead of where chance put them.
-        for (int r = 1; r <= state.Rows; ++r)
-            for (int c = 1; c <= state.Columns; ++c)
-                state.Grid(c, r).Mine =
-                    rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
-        QCoreApplication::processEvents();
+        FieldFromPicture(*mainF, rows);
         platform.sounds.clear();
         platform.messages.clear();
     }
@@ -45,15 +34,10 @@ struct Playing : GameWindows {
 
     // Clicks the middle of a square, as the player does.
     void Click(Qt::MouseButton button, int column, int row) {
-        QTest::mouseClick(Board(), button, {}, QPoint((column - 1) * 24 + 12, (row - 1) * 24 + 12));
+        ClickSquare(Board(), button, {column, row}, 24);
     }
 
-    std::vector<std::string> Cues() const {
-        std::vector<std::string> names;
-        for (const auto& sound : platform.sounds)
-            names.push_back(sound.path.substr(funky.SoundFolder.size()));
-        return names;
-    }
+    std::vector<std::string> Cues() const { return CueNames(platform, funky); }
 
     // No cue of a move holds the game up.
     bool NoCueWaited() const {
@@ -66,7 +50,7 @@ struct Playing : GameWindows {
 // How a square looks on screen.
 enum class Look { Covered, Flag, Mine, Empty, Count };
 
-QRect Square(int column, int row) { return QRect((column - 1) * 24, (row - 1) * 24, 24, 24); }
+QRect SquareRect(int column, int row) { return QRect((column - 1) * 24, (row - 1) * 24, 24, 24); }
 
 int Pixels(const QImage& image, QRect area, const std::function<bool(QColor)>& test) {
     int n = 0;
@@ -78,7 +62,7 @@ int Pixels(const QImage& image, QRect area, const std::function<bool(QColor)>& t
 // Whether the square at column, row of the screen image looks as said; for
 // Look::Count, with the count's own colour.
 bool Shows(const QImage& screen, int column, int row, Look look, int count = 0) {
-    const QRect square = Square(column, row);
+    const QRect square = SquareRect(column, row);
     const QRect inside = square.adjusted(2, 2, -2, -2);
     const QColor face = QtCanvas::ToQt(kButtonFace);
     const bool raised = screen.pixelColor(square.topLeft()) == QtCanvas::ToQt(kButtonHighlight) &&

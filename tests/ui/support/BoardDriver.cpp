@@ -11,14 +11,14 @@ void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture) {
     state.Columns = static_cast<int>(picture[0].size());
     state.Rows = static_cast<int>(picture.size());
     int mines = 0;
-    for (const std::string& row : picture) mines += static_cast<int>(std::count(row.begin(), row.end(), '*'));
+    for (const std::string& row : picture)
+        mines += static_cast<int>(std::count(row.begin(), row.end(), '*'));
     state.MineCount = mines;
     StartField(window.Game(), FieldSquares::Generate);
     for (int r = 1; r <= state.Rows; ++r)
         for (int c = 1; c <= state.Columns; ++c)
             state.Grid(c, r).Mine =
                 picture[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == '*';
-    state.RevealPause = 0;
     QCoreApplication::processEvents();
 }
 

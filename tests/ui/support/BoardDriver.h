@@ -15,8 +15,7 @@ class QWidget;
 class TMainF;
 
 // A new field of the main window drawn from a picture, one string a row:
-// '.' a safe square, '*' a mine; every square covered. Reveals run without
-// the spade's pause unless a test asks for one.
+// '.' a safe square, '*' a mine; every square covered.
 void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture);
 
 // Releases a mouse button at the centre of a square of a board whose
