@@ -1,9 +1,10 @@
 """Plays the running game by keyboard alone and checks, through AT-SPI as a
 screen reader reads it, what the player hears: the board as a table of the
-whole field, the square under the cursor as the focus, a square's new name
-after it is opened or flagged, the red counter with its caption, and the
-text of a message box. Then an ascending game: its first level solved with
-Space, its message read and closed with Return, and the saved game on disk.
+whole field and the square under the cursor as the focus. Then a prepared
+game loaded with "Laden": the bonus and its message, a flag and the red
+counter with its caption, the loss that shows every mine. Then an
+ascending game: its first level solved with Space, its message read and
+closed with Return, and the saved game on disk.
 
 Run by access-test.sh inside a private X server and D-Bus session. Every
 wait is bounded; a failure names the step that failed."""
@@ -185,6 +186,33 @@ def counter(app, caption):
     return name_of(labels[0]) if labels else ""
 
 
+def choose_menu_item(app, name, to_menu):
+    """Opens the first menu with F10, goes on to the menu with the keys in
+    to_menu, walks it with Down until the screen reader names the item as
+    the one chosen, and presses Return."""
+    item = wait_for(f"no menu item \"{name}\"",
+                    lambda: (find_all(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
+                                      a.name == name) or [None])[0])
+
+    def chosen():
+        states = fresh(item).getState()
+        return states.contains(pyatspi.STATE_FOCUSED) or states.contains(pyatspi.STATE_SELECTED)
+
+    key("F10")
+    pump(0.3)
+    key(*to_menu)
+    for _ in range(4):
+        end = time.monotonic() + 1.5
+        while time.monotonic() < end and not chosen():
+            pump(0.1)
+        if chosen():
+            break
+        key("Down")
+    else:
+        fail(f"\"{name}\" was never the chosen menu item")
+    key("Return")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--pid", type=int, required=True)
@@ -227,107 +255,89 @@ def main():
              f"column {second[1]} instead of one column right")
     if name_of(second[2]) != "verdeckt":
         fail(f"the focused square reads \"{name_of(second[2])}\" before it was opened")
-    row, column = second[0], second[1]
 
-    step(f"opening the focused square (row {row}, column {column}) with Space")
+    step("loading a prepared game with \"Disk\" -> \"Laden\"")
+    # Five columns and three rows, mines at the two first squares of the
+    # first row and the last square: the first mine hit uses the bonus,
+    # the second loses the game, on every run.
+    mines = {(0, 0), (0, 1), (2, 4)}
+    lines = [5, 3, len(mines), 0, 0, 0, 0, 0]
+    for r in range(3):
+        for c in range(5):
+            lines += [-127, 1, 1 if (r, c) in mines else 0]
+    with open(os.path.join(args.saves, "Save.dat"), "w", newline="") as save:
+        save.write("".join(f"{n}\r\n" for n in lines))
+    choose_menu_item(app, "Laden", ["Right", "Right"])
+    board = wait_for("no field of 3 rows and 5 columns after \"Laden\"",
+                     lambda: (lambda b: b if b is not None and
+                              (b.queryTable().nRows, b.queryTable().nColumns) == (3, 5)
+                              else None)(the_board(app)), 10)
+    table = board.queryTable()
+    board_focused = lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED)
+    if not wait_for_quietly(board_focused, 5):
+        give_keyboard_to_the_game(args.pid)
+    wait_for("the board did not have the keyboard after \"Laden\"", board_focused, 5)
+
+    step("the first mine: the bonus flags it and says so")
+    # The new field kept the cursor where it was; Ctrl+Home takes it to the
+    # first square.
+    seen = len(focus.cells)
+    key("ctrl+Home")
+    cell = focus.next_cell("no square took the focus after Ctrl+Home", seen)
+    if (cell[0], cell[1]) != (0, 0):
+        fail(f"the cursor showed on row {cell[0]}, column {cell[1]}, not on the first square")
     key("space")
-    opened = wait_for("the opened square still reads \"verdeckt\"",
-                      lambda: (lambda n: n if n not in ("", "verdeckt") else None)(
-                          name_of(table.getAccessibleAt(row, column))), 10)
-    allowed = {"leer", "Fahne", "Mine"} | {str(n) for n in range(1, 9)}
-    if opened not in allowed:
-        fail(f"the opened square reads \"{opened}\"")
-    print(f"access: the square now reads \"{opened}\"", flush=True)
-    if opened in ("Mine", "Fahne"):
-        step("a mine used the bonus: its message reaches the screen reader")
-        text = wait_for("no message box with a text", lambda: message_text(app), 10)
-        if "Minenbonus" not in text:
-            fail(f"the message box reads \"{text}\"")
-        print("access: the message reads: " + text.replace("\n", " / "), flush=True)
-        key("Return")
-        wait_for("the message box stayed open", lambda: not message_text(app), 10)
-        wait_for("the mine the bonus caught does not read \"Fahne\"",
-                 lambda: name_of(table.getAccessibleAt(row, column)) == "Fahne", 10)
-        board_focused = lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED)
-        if not wait_for_quietly(board_focused, 2):
-            # A window manager gives the keyboard back to the window below a
-            # closed message box; this X server has none, so the test does
-            # what it would (no mouse event: the X server's input focus).
-            give_keyboard_to_the_game(args.pid)
-        if not wait_for_quietly(board_focused, 5):
-            focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
-            fail("the board did not get the keyboard back after the message; focused: "
-                 + ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused))
+    text = wait_for("no message box with a text", lambda: message_text(app), 10)
+    if "Minenbonus" not in text:
+        fail(f"the message box reads \"{text}\"")
+    print("access: the message reads: " + text.replace("\n", " / "), flush=True)
+    key("Return")
+    wait_for("the message box stayed open", lambda: not message_text(app), 10)
+    wait_for("the mine the bonus caught does not read \"Fahne\"",
+             lambda: name_of(table.getAccessibleAt(0, 0)) == "Fahne", 10)
+    if not wait_for_quietly(board_focused, 2):
+        # A window manager gives the keyboard back to the window below a
+        # closed message box; this X server has none, so the test does
+        # what it would (no mouse event: the X server's input focus).
+        give_keyboard_to_the_game(args.pid)
+    if not wait_for_quietly(board_focused, 5):
+        focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+        fail("the board did not get the keyboard back after the message; focused: "
+             + ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused))
 
     step("flagging a covered square with F: the red counter says one fewer")
     pump(0.7)  # the counters are refreshed twice a second
     found_before = wait_for("no red counter named \"Finden: N\"", lambda: counter(app, "Finden"))
     before = int(found_before.split(": ")[1])
-    # The nearest covered square, found by reading the table, reached by
-    # the arrow keys; the focus must arrive on it.
-    # A flood goes on opening squares, one a pause, after the first: the
-    # covered squares are read once they stay as they are.
-    here = focus.cells[-1]
-
-    def covered_now():
-        return [(r, c) for r in range(table.nRows) for c in range(table.nColumns)
-                if name_of(table.getAccessibleAt(r, c)) == "verdeckt"]
-
-    covered = covered_now()
-    end = time.monotonic() + 30
-    while True:
-        pump(1.0)
-        again = covered_now()
-        if again == covered:
-            break
-        if time.monotonic() > end:
-            fail("the squares kept changing for 30 s after the move")
-        covered = again
-    if not covered:
-        fail("no covered square left to flag")
-    target = min(covered, key=lambda rc: abs(rc[0] - here[0]) + abs(rc[1] - here[1]))
-    moves = (["Down"] * max(target[0] - here[0], 0) + ["Up"] * max(here[0] - target[0], 0) +
-             ["Right"] * max(target[1] - here[1], 0) + ["Left"] * max(here[1] - target[1], 0))
-    for move in moves:
-        seen = len(focus.cells)
-        key(move)
-        focus.next_cell(f"no square took the focus after {move}", seen)
-    if (focus.cells[-1][0], focus.cells[-1][1]) != target:
-        fail(f"the focus is on row {focus.cells[-1][0]}, column {focus.cells[-1][1]}, "
-             f"not on the covered square at row {target[0]}, column {target[1]}")
+    seen = len(focus.cells)
+    key("Down")
+    cell = focus.next_cell("no square took the focus after Down", seen)
+    if (cell[0], cell[1]) != (1, 0):
+        fail(f"the focus is on row {cell[0]}, column {cell[1]}, not on row 1, column 0")
     key("f")
-    flagged = lambda: name_of(table.getAccessibleAt(target[0], target[1]))
-    if not wait_for_quietly(lambda: flagged() == "Fahne", 10):
-        fail(f"the flagged square at row {target[0]}, column {target[1]} reads "
-             f"\"{flagged()}\", not \"Fahne\"; focus events: "
-             + ", ".join(f"({r}, {c})" for r, c, _ in focus.cells))
+    if not wait_for_quietly(lambda: name_of(table.getAccessibleAt(1, 0)) == "Fahne", 10):
+        fail(f"the flagged square reads \"{name_of(table.getAccessibleAt(1, 0))}\", "
+             "not \"Fahne\"")
     wait_for(f"the red counter did not go from {before} to {before - 1}",
              lambda: counter(app, "Finden") == f"Finden: {before - 1}", 10)
 
+    step("the second mine, without the bonus: every mine shows, the wrong flag goes")
+    key("Up", "Right")
+    if (focus.cells[-1][0], focus.cells[-1][1]) != (0, 1):
+        fail(f"the focus is on row {focus.cells[-1][0]}, column {focus.cells[-1][1]}, "
+             "not on the second mine")
+    key("space")
+    wait_for("the last mine does not read \"Mine\" after the loss",
+             lambda: name_of(table.getAccessibleAt(2, 4)) == "Mine", 10)
+    for (r, c), name in (((0, 1), "Mine"), ((0, 0), "Fahne"), ((1, 0), "verdeckt")):
+        if name_of(table.getAccessibleAt(r, c)) != name:
+            fail(f"row {r}, column {c} reads \"{name_of(table.getAccessibleAt(r, c))}\" "
+                 f"after the loss, not \"{name}\"")
+    if message_text(app):
+        fail("a message box opened at the loss")
+
     step("choosing \"Spielart\" -> \"Steigend\" with F10 and the arrow keys")
-    # F10 opens the first menu; Right goes on to "Spielart"; Down walks its
-    # items until the screen reader names "Steigend" as the one chosen.
-    item = wait_for("no menu item \"Steigend\"",
-                    lambda: (find_all(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
-                                      a.name == "Steigend") or [None])[0])
-
-    def chosen():
-        states = fresh(item).getState()
-        return states.contains(pyatspi.STATE_FOCUSED) or states.contains(pyatspi.STATE_SELECTED)
-
-    key("F10")
-    pump(0.3)
-    key("Right")
-    for _ in range(4):
-        end = time.monotonic() + 1.5
-        while time.monotonic() < end and not chosen():
-            pump(0.1)
-        if chosen():
-            break
-        key("Down")
-    else:
-        fail("\"Steigend\" was never the chosen menu item")
-    key("Return")
+    choose_menu_item(app, "Steigend", ["Right"])
     wait_for("no one-square field after \"Steigend\"",
              lambda: the_board(app) is not None and
              (the_board(app).queryTable().nRows, the_board(app).queryTable().nColumns) == (1, 1),
