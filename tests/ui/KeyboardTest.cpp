@@ -79,6 +79,16 @@ struct Keyboard : GameWindows {
     std::vector<std::string> Cues() const { return CueNames(platform, funky); }
 };
 
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // A key press the keyboard repeats while the key is held.
 void Repeat(QWidget* widget, Qt::Key key) {
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
@@ -324,10 +334,15 @@ void KeyboardTest::cursorScrollsTheViewAsLittleAsNeeded() {
     w.Key(Qt::Key_Down);
     QCOMPARE(w.Horizontal(), 1);
     QCOMPARE(w.Vertical(), 1);
-    // The far corner: the view's last positions.
+    // The far corner: the view's last positions, both bars moved and the
+    // board painted once for the two.
+    QCoreApplication::processEvents();
+    PaintCounter paints(w.Board());
     w.Key(Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     QCOMPARE(w.Horizontal(), kColumns - columns);
     QCOMPARE(w.Vertical(), kRows - rows);
+    QCOMPARE(paints.count, 1);
     // The row's start: back to the left, the rows stay.
     w.Key(Qt::Key_Home);
     QCOMPARE(w.Horizontal(), 0);
