@@ -217,7 +217,9 @@ TEST_P(Cursor, FirstKeyOnlyShowsItOnTheFirstSquareInView) {
     EXPECT_TRUE(shown.cursor);
     // The board's view stays; the editor's scroll box brings a square in
     // with a pixel to spare around it, as it always has.
-    if (GetParam() == Kind::Game) EXPECT_FALSE(shown.scrolled);
+    if (GetParam() == Kind::Game) {
+        EXPECT_FALSE(shown.scrolled);
+    }
     controller.MoveCursor(CursorMove::Down);
     EXPECT_EQ(controller.CursorSquare(), (Square{6, 5}));
 }
