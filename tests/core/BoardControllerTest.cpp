@@ -161,7 +161,7 @@ std::string KindName(Kind kind) { return kind == Kind::Game ? "Board" : "Editor"
 class Cursor : public testing::TestWithParam<Kind> {};
 
 INSTANTIATE_TEST_SUITE_P(BothBoards, Cursor, testing::Values(Kind::Game, Kind::Editor),
-                         [](const auto& info) { return KindName(info.param); });
+                         [](const testing::TestParamInfo<Kind>& p) { return KindName(p.param); });
 
 TEST_P(Cursor, MovesAndStopsAtTheEdges) {
     struct Case {
