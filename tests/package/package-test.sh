@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build, unpacks it into a folder of its
-# own, checks what it holds, and plays the unpacked game under Xvfb with a
-# home of its own: greeting, "Steigend", the first level solved, Save.dat in
-# the player's data folder and nothing written anywhere else, then "Laden".
-# Usage: package-test.sh <build folder> <version>
+# Builds the Debian package as tools/package.sh builds it (dpkg-buildpackage
+# with the nocheck profile, then lintian, hardening-check and the metadata
+# validators), unpacks it into a folder of its own, checks what it holds,
+# and plays the unpacked game under Xvfb with a home of its own: greeting,
+# "Steigend", the first level solved, Save.dat in the player's data folder
+# and nothing written anywhere else, then "Laden". The installed package is
+# tested by its own test (debian/tests) instead.
+# Usage: package-test.sh <source folder> <version>
 #    or: package-test.sh --metainfo <metainfo file>   (validates that file only)
-# Exits 77 (skipped) where there is no dpkg-deb, that is off Debian.
+#    or: package-test.sh --hardening <executable>     (hardening-check on it only)
+# Exits 77 (skipped) where there is no dpkg-buildpackage, that is off Debian.
 set -euo pipefail
 
 # The AppStream metadata, as appstreamcli validates it. The game has no
@@ -15,28 +19,49 @@ set -euo pipefail
 # appstreamcli does not check it and knows no such tag to take as a note.
 validate_metainfo() {
   local out status=0
-  out=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
+  out=$(appstreamcli validate --pedantic --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
   if [[ "$out" == *"'url-homepage-missing' is not recognized"* ]]; then
     status=0
-    out=$(appstreamcli validate --no-net "$1" 2>&1) || status=$?
+    out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || status=$?
   fi
   printf '%s\n' "$out"
   return "$status"
 }
-if [ "${1:-}" = "--metainfo" ]; then
-  validate_metainfo "$2"
-  exit
-fi
 
-build=$(cd "$1" && pwd)
+# The game's hardening as hardening-check (devscripts) finds it: position
+# independent, stack protector, fortified functions, read-only relocations
+# and immediate binding must each say "yes". Stack-clash and control-flow
+# protection are asked for with their compiler flags (debian/rules) and
+# printed; hardening-check cannot always see them in the binary (see the
+# README).
+check_hardening() {
+  local out status=0 feature
+  out=$(hardening-check --color=never "$1" 2>&1) || true
+  printf '%s\n' "$out"
+  for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    if ! grep -q "^ $feature: yes" <<<"$out"; then
+      echo "package: FAILED: hardening-check does not say yes for \"$feature\""
+      status=1
+    fi
+  done
+  return "$status"
+}
+
+case "${1:-}" in
+  --metainfo) validate_metainfo "$2"; exit ;;
+  --hardening) check_hardening "$2"; exit ;;
+esac
+
+source=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v dpkg-deb >/dev/null; then
-  echo "package: SKIPPED: dpkg-deb is missing (not a Debian system), so no Debian package can be built or unpacked"
+if ! command -v dpkg-buildpackage >/dev/null; then
+  echo "package: SKIPPED: dpkg-buildpackage is missing (not a Debian system), so no Debian package can be built"
   exit 77
 fi
-for tool in cpack dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+for tool in dh lintian hardening-check dpkg-shlibdeps file desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "package: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 
@@ -45,11 +70,22 @@ trap 'rm -rf "$work"' EXIT
 step() { echo "package: $*"; }
 fail() { echo "package: FAILED: $*"; exit 1; }
 
-step "building the package with CPack"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb="$work/out/trabolin_${version}_amd64.deb"
-[ -f "$deb" ] || { ls "$work/out"; fail "no trabolin_${version}_amd64.deb"; }
+step "building the package with tools/package.sh (dpkg-buildpackage, lintian, hardening-check)"
+bash "$source/tools/package.sh" --work "$work/out" >"$work/package.log" 2>&1 \
+  || { cat "$work/package.log"; fail "tools/package.sh failed"; }
+sed -n '/^==> lintian/,$p' "$work/package.log"
+arch=$(dpkg --print-architecture)
+deb="$work/out/trabolin_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$work/out"; fail "no trabolin_${version}_${arch}.deb"; }
+dbgsym="$work/out/trabolin-dbgsym_${version}_${arch}.deb"
+[ -f "$dbgsym" ] || { ls "$work/out"; fail "no trabolin-dbgsym_${version}_${arch}.deb"; }
+# The source package holds the checkout's files and no build folder.
+tarball="$work/out/trabolin_${version}.tar.xz"
+[ -f "$tarball" ] || { ls "$work/out"; fail "no trabolin_${version}.tar.xz"; }
+tar -tJf "$tarball" | grep -q "^trabolin-${version}/debian/rules$" || fail "the source package lacks debian/rules"
+if tar -tJf "$tarball" | grep -E "^trabolin-${version}/(build|build-[^/]*|obj-[^/]*)/"; then
+  fail "the source package holds build folders"
+fi
 
 step "checking the control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -69,6 +105,8 @@ for name in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
   dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which this system does not have"
 done
 [ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
+[ "$(dpkg-deb -f "$dbgsym" Package)" = trabolin-dbgsym ] || fail "the debug symbols' package is $(dpkg-deb -f "$dbgsym" Package)"
+dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the debug symbols' package holds no symbols"
 # No maintainer scripts: installing writes nothing but the package's own
 # files, so removing it leaves nothing behind but the players' saves.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
