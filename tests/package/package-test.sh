@@ -12,11 +12,15 @@
 # Exits 77 (skipped) where there is no dpkg-buildpackage, that is off Debian.
 set -euo pipefail
 
-# The AppStream metadata, as appstreamcli validates it. The game has no
-# home page, and an address made up for the check would be worse than
-# none: appstreamcli 1.0 (Debian 13) warns url-homepage-missing, and that
-# one issue is taken as a note here, and nowhere else. Debian 12's
-# appstreamcli does not check it and knows no such tag to take as a note.
+# The AppStream metadata, as appstreamcli validates it, pedantic notes
+# included. The game has no home page, and an address made up for the check
+# would be worse than none: appstreamcli 1.0 (Debian 13) warns
+# url-homepage-missing, and that one issue is taken as a note here, and
+# nowhere else. Debian 12's appstreamcli does not check it and knows no
+# such tag to take as a note. The notes that remain: cid-contains-uppercase-
+# letter (pedantic; explained in packaging/CMakeLists.txt) and, on Debian
+# 12 only, unknown-tag developer (appstreamcli 0.16 predates the developer
+# element, which 1.0 asks for).
 validate_metainfo() {
   local out status=0
   out=$(appstreamcli validate --pedantic --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
@@ -36,7 +40,7 @@ validate_metainfo() {
 # README).
 check_hardening() {
   local out status=0 feature
-  out=$(hardening-check --color=never "$1" 2>&1) || true
+  out=$(hardening-check "$1" 2>&1) || true
   printf '%s\n' "$out"
   for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
     "Read-only relocations" "Immediate binding"; do
