@@ -86,8 +86,9 @@ dbgsym="$work/out/trabolin-dbgsym_${version}_${arch}.deb"
 # The source package holds the checkout's files and no build folder.
 tarball="$work/out/trabolin_${version}.tar.xz"
 [ -f "$tarball" ] || { ls "$work/out"; fail "no trabolin_${version}.tar.xz"; }
-tar -tJf "$tarball" | grep -q "^trabolin-${version}/debian/rules$" || fail "the source package lacks debian/rules"
-if tar -tJf "$tarball" | grep -E "^trabolin-${version}/(build|build-[^/]*|obj-[^/]*)/"; then
+sources=$(tar -tJf "$tarball")
+grep -qx "trabolin-${version}/debian/rules" <<<"$sources" || fail "the source package lacks debian/rules"
+if grep -E "^trabolin-${version}/(build|build-[^/]*|obj-[^/]*)/" <<<"$sources"; then
   fail "the source package holds build folders"
 fi
 
@@ -110,11 +111,31 @@ for name in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
 done
 [ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
 [ "$(dpkg-deb -f "$dbgsym" Package)" = trabolin-dbgsym ] || fail "the debug symbols' package is $(dpkg-deb -f "$dbgsym" Package)"
-dpkg-deb -c "$dbgsym" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' || fail "the debug symbols' package holds no symbols"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' <<<"$(dpkg-deb -c "$dbgsym")" \
+  || fail "the debug symbols' package holds no symbols"
 # No maintainer scripts: installing writes nothing but the package's own
 # files, so removing it leaves nothing behind but the players' saves.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
 [ "$control" = "control md5sums " ] || fail "the control archive holds: $control"
+
+# Stack-clash and control-flow protection, asked for with their compiler
+# flags (debian/rules): hardening-check recognises the first only where a
+# function probes the stack in a loop, and the second only where every
+# object linked is marked, the C library's start files too (Debian 12's are
+# not). The compiler's own record in the debug symbols (DW_AT_producer)
+# shows that every C++ file of the game was compiled with both.
+step "checking the compiler's flags recorded in the debug symbols"
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+producers=$(find "$work/dbgsym/usr/lib/debug" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null \
+  | sed -n 's/.*DW_AT_producer *:.*\(GNU C++.*\)$/\1/p' | sort -u)
+[ -n "$producers" ] || fail "the debug symbols record no C++ compilation"
+flags=(-fstack-protector-strong -fstack-clash-protection)
+[ "$arch" != amd64 ] || flags+=(-fcf-protection)
+for flag in "${flags[@]}"; do
+  without=$(grep -vF -- "$flag" <<<"$producers" || true)
+  [ -z "$without" ] || fail "compiled without $flag: $without"
+done
+step "every C++ file compiled with ${flags[*]}"
 
 step "unpacking with dpkg-deb -x"
 root="$work/root"
