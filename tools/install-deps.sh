@@ -15,7 +15,7 @@ set -euo pipefail
 
 # Building and playing the game.
 play_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkgconf
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev
   qt6-wayland                                # native on Wayland desktops
