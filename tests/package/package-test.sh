@@ -146,6 +146,7 @@ expected=(
   usr/share/doc/trabolin/changelog.gz
   usr/share/doc/trabolin/copyright
   usr/share/games/trabolin/daten/Beschreibung.doc
+  usr/share/lintian/overrides/trabolin
   usr/share/games/trabolin/musik/Einschlag.wav
   usr/share/games/trabolin/musik/Hinweis.wav
   usr/share/games/trabolin/musik/highlite.wav
