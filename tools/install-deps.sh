@@ -15,7 +15,7 @@ set -euo pipefail
 
 # Building and playing the game.
 play_packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkgconf
   qt6-base-dev qt6-translations-l10n libgl-dev
   libsdl2-dev
   qt6-wayland                                # native on Wayland desktops
@@ -28,7 +28,9 @@ test_packages=(
   libgtest-dev libgmock-dev                  # the core's tests
   libbenchmark-dev libx11-dev                # the benchmarks (Xlib: the start-up one)
   xvfb xauth xdotool x11-utils               # the game played in a real X server
-  dpkg-dev file desktop-file-utils appstream # the Debian package and its checks
+  dpkg-dev debhelper                         # the Debian package, built by dpkg-buildpackage
+  lintian devscripts file                    # ... its checks (devscripts: hardening-check)
+  desktop-file-utils appstream               # ... and its metadata's
   clang-format git                           # the format check
   at-spi2-core python3-pyatspi dbus          # the screen reader's view in the tests
   qt6-base-private-dev                       # ... and its stand-in in the window tests

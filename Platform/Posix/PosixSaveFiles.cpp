@@ -85,8 +85,10 @@ public:
         if (stat(path.c_str(), &old) != 0) return;
         // The owner only an administrator may give away; the group the
         // player may give where he belongs to it.
-        if (fchown(fd_, old.st_uid, old.st_gid) != 0)
-            (void)fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+        constexpr uid_t kSameOwner = static_cast<uid_t>(-1);
+        if (fchown(fd_, old.st_uid, old.st_gid) != 0 && fchown(fd_, kSameOwner, old.st_gid) != 0) {
+            // Neither: the file stays the player's own.
+        }
         // After the owner: a change of owner clears the set-id bits.
         (void)fchmod(fd_, old.st_mode & 07777);
     }

@@ -1,42 +1,71 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build, unpacks it into a folder of its
-# own, checks what it holds, and plays the unpacked game under Xvfb with a
-# home of its own: greeting, "Steigend", the first level solved, Save.dat in
-# the player's data folder and nothing written anywhere else, then "Laden".
-# Usage: package-test.sh <build folder> <version>
+# Builds the Debian package as tools/package.sh builds it (dpkg-buildpackage
+# with the nocheck profile, then lintian, hardening-check and the metadata
+# validators), unpacks it into a folder of its own, checks what it holds,
+# and plays the unpacked game under Xvfb with a home of its own: greeting,
+# "Steigend", the first level solved, Save.dat in the player's data folder
+# and nothing written anywhere else, then "Laden". The installed package is
+# tested by its own test (debian/tests) instead.
+# Usage: package-test.sh <source folder> <version>
 #    or: package-test.sh --metainfo <metainfo file>   (validates that file only)
-# Exits 77 (skipped) where there is no dpkg-deb, that is off Debian.
+#    or: package-test.sh --hardening <executable>     (hardening-check on it only)
+# Exits 77 (skipped) where there is no dpkg-buildpackage, that is off Debian.
 set -euo pipefail
 
-# The AppStream metadata, as appstreamcli validates it. The game has no
-# home page, and an address made up for the check would be worse than
-# none: appstreamcli 1.0 (Debian 13) warns url-homepage-missing, and that
-# one issue is taken as a note here, and nowhere else. Debian 12's
-# appstreamcli does not check it and knows no such tag to take as a note.
+# The AppStream metadata, as appstreamcli validates it, pedantic notes
+# included. The game has no home page, and an address made up for the check
+# would be worse than none: appstreamcli 1.0 (Debian 13) warns
+# url-homepage-missing, and that one issue is taken as a note here, and
+# nowhere else. Debian 12's appstreamcli does not check it and knows no
+# such tag to take as a note. The notes that remain: cid-contains-uppercase-
+# letter (pedantic; explained in packaging/CMakeLists.txt) and, on Debian
+# 12 only, unknown-tag developer (appstreamcli 0.16 predates the developer
+# element, which 1.0 asks for).
 validate_metainfo() {
   local out status=0
-  out=$(appstreamcli validate --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
+  out=$(appstreamcli validate --pedantic --no-net --override=url-homepage-missing=info "$1" 2>&1) || status=$?
   if [[ "$out" == *"'url-homepage-missing' is not recognized"* ]]; then
     status=0
-    out=$(appstreamcli validate --no-net "$1" 2>&1) || status=$?
+    out=$(appstreamcli validate --pedantic --no-net "$1" 2>&1) || status=$?
   fi
   printf '%s\n' "$out"
   return "$status"
 }
-if [ "${1:-}" = "--metainfo" ]; then
-  validate_metainfo "$2"
-  exit
-fi
 
-build=$(cd "$1" && pwd)
+# The game's hardening as hardening-check (devscripts) finds it: position
+# independent, stack protector, fortified functions, read-only relocations
+# and immediate binding must each say "yes". Stack-clash and control-flow
+# protection are asked for with their compiler flags (debian/rules) and
+# printed; hardening-check cannot always see them in the binary (see the
+# README).
+check_hardening() {
+  local out status=0 feature
+  out=$(hardening-check "$1" 2>&1) || true
+  printf '%s\n' "$out"
+  for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+    "Read-only relocations" "Immediate binding"; do
+    if ! grep -q "^ $feature: yes" <<<"$out"; then
+      echo "package: FAILED: hardening-check does not say yes for \"$feature\""
+      status=1
+    fi
+  done
+  return "$status"
+}
+
+case "${1:-}" in
+  --metainfo) validate_metainfo "$2"; exit ;;
+  --hardening) check_hardening "$2"; exit ;;
+esac
+
+source=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v dpkg-deb >/dev/null; then
-  echo "package: SKIPPED: dpkg-deb is missing (not a Debian system), so no Debian package can be built or unpacked"
+if ! command -v dpkg-buildpackage >/dev/null; then
+  echo "package: SKIPPED: dpkg-buildpackage is missing (not a Debian system), so no Debian package can be built"
   exit 77
 fi
-for tool in cpack dpkg-shlibdeps file desktop-file-validate appstreamcli; do
+for tool in dh lintian hardening-check dpkg-shlibdeps file desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || { echo "package: $tool is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 done
 
@@ -45,11 +74,23 @@ trap 'rm -rf "$work"' EXIT
 step() { echo "package: $*"; }
 fail() { echo "package: FAILED: $*"; exit 1; }
 
-step "building the package with CPack"
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb="$work/out/trabolin_${version}_amd64.deb"
-[ -f "$deb" ] || { ls "$work/out"; fail "no trabolin_${version}_amd64.deb"; }
+step "building the package with tools/package.sh (dpkg-buildpackage, lintian, hardening-check)"
+bash "$source/tools/package.sh" --work "$work/out" >"$work/package.log" 2>&1 \
+  || { cat "$work/package.log"; fail "tools/package.sh failed"; }
+sed -n '/^==> lintian/,$p' "$work/package.log"
+arch=$(dpkg --print-architecture)
+deb="$work/out/trabolin_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$work/out"; fail "no trabolin_${version}_${arch}.deb"; }
+dbgsym="$work/out/trabolin-dbgsym_${version}_${arch}.deb"
+[ -f "$dbgsym" ] || { ls "$work/out"; fail "no trabolin-dbgsym_${version}_${arch}.deb"; }
+# The source package holds the checkout's files and no build folder.
+tarball="$work/out/trabolin_${version}.tar.xz"
+[ -f "$tarball" ] || { ls "$work/out"; fail "no trabolin_${version}.tar.xz"; }
+sources=$(tar -tJf "$tarball")
+grep -qx "trabolin-${version}/debian/rules" <<<"$sources" || fail "the source package lacks debian/rules"
+if grep -E "^trabolin-${version}/(build|build-[^/]*|obj-[^/]*)/" <<<"$sources"; then
+  fail "the source package holds build folders"
+fi
 
 step "checking the control fields"
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -69,10 +110,32 @@ for name in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
   dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which this system does not have"
 done
 [ "$(field Recommends)" = xdg-utils ] || fail "Recommends is \"$(field Recommends)\""
+[ "$(dpkg-deb -f "$dbgsym" Package)" = trabolin-dbgsym ] || fail "the debug symbols' package is $(dpkg-deb -f "$dbgsym" Package)"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' <<<"$(dpkg-deb -c "$dbgsym")" \
+  || fail "the debug symbols' package holds no symbols"
 # No maintainer scripts: installing writes nothing but the package's own
 # files, so removing it leaves nothing behind but the players' saves.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort | tr '\n' ' ')
 [ "$control" = "control md5sums " ] || fail "the control archive holds: $control"
+
+# Stack-clash and control-flow protection, asked for with their compiler
+# flags (debian/rules): hardening-check recognises the first only where a
+# function probes the stack in a loop, and the second only where every
+# object linked is marked, the C library's start files too (Debian 12's are
+# not). The compiler's own record in the debug symbols (DW_AT_producer)
+# shows that every C++ file of the game was compiled with both.
+step "checking the compiler's flags recorded in the debug symbols"
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+producers=$(find "$work/dbgsym/usr/lib/debug" -name '*.debug' -exec readelf --debug-dump=info {} + 2>/dev/null \
+  | sed -n 's/.*DW_AT_producer *:.*\(GNU C++.*\)$/\1/p' | sort -u)
+[ -n "$producers" ] || fail "the debug symbols record no C++ compilation"
+flags=(-fstack-protector-strong -fstack-clash-protection)
+[ "$arch" != amd64 ] || flags+=(-fcf-protection)
+for flag in "${flags[@]}"; do
+  without=$(grep -vF -- "$flag" <<<"$producers" || true)
+  [ -z "$without" ] || fail "compiled without $flag: $without"
+done
+step "every C++ file compiled with ${flags[*]}"
 
 step "unpacking with dpkg-deb -x"
 root="$work/root"
@@ -83,6 +146,7 @@ expected=(
   usr/share/doc/trabolin/changelog.gz
   usr/share/doc/trabolin/copyright
   usr/share/games/trabolin/daten/Beschreibung.doc
+  usr/share/lintian/overrides/trabolin
   usr/share/games/trabolin/musik/Einschlag.wav
   usr/share/games/trabolin/musik/Hinweis.wav
   usr/share/games/trabolin/musik/highlite.wav
