@@ -146,7 +146,6 @@ expected=(
   usr/share/doc/trabolin/changelog.gz
   usr/share/doc/trabolin/copyright
   usr/share/games/trabolin/daten/Beschreibung.doc
-  usr/share/lintian/overrides/trabolin
   usr/share/games/trabolin/musik/Einschlag.wav
   usr/share/games/trabolin/musik/Hinweis.wav
   usr/share/games/trabolin/musik/highlite.wav
@@ -155,6 +154,11 @@ expected=(
   usr/share/man/man6/trabolin.6.gz
   usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml
 )
+# The lintian override of Debian 13's AppStream check, which Debian 12's
+# lintian lacks (debian/rules).
+if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+  expected+=(usr/share/lintian/overrides/trabolin)
+fi
 for size in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/de.trabolin.Trabolin.png")
   file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/de.trabolin.Trabolin.png" \
