@@ -12,6 +12,8 @@
 #   keep      non-empty: leave run/ in place at the end
 # Then: make_base, new_run, copy_checkout DEST, in_chroot 'COMMANDS'.
 # Every mount below run/ is undone on any way out (the EXIT trap).
+# shellcheck source=tools/checkout-files.sh
+. "$(dirname "${BASH_SOURCE[0]}")/checkout-files.sh"
 
 base="$cache/base"
 archives="$cache/apt-archives"
@@ -142,13 +144,7 @@ copy_checkout() {
   local dest="$run/$1"
   echo "==> Copying the checkout into the chroot ($1)"
   mkdir -p "$dest"
-  if [ -d .git ] || [ -f .git ]; then
-    git -c safe.directory="$(pwd)" ls-files -z --cached --others --exclude-standard \
-      | while IFS= read -r -d '' f; do if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi; done \
-      | tar --null -T - -cf - | tar -xf - -C "$dest"
-  else
-    tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$dest"
-  fi
+  copy_checkout_files "$dest"
 }
 
 in_chroot() {

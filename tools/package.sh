@@ -20,6 +20,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$(pwd)
+# shellcheck source=tools/checkout-files.sh
+. tools/checkout-files.sh
 
 work="$checkout/build-deb"
 checks=1
@@ -46,13 +48,7 @@ trap 'rm -rf "$source"' EXIT
 
 echo "==> Copying the checkout to $source"
 mkdir -p "$source"
-if [ -d .git ] || [ -f .git ]; then
-  git -c safe.directory="$checkout" ls-files -z --cached --others --exclude-standard \
-    | while IFS= read -r -d '' f; do if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi; done \
-    | tar --null -T - -cf - | tar -xf - -C "$source"
-else
-  tar --exclude=./build --exclude='./build-*' --exclude='./obj-*' -cf - . | tar -xf - -C "$source"
-fi
+copy_checkout_files "$source"
 
 echo "==> Building with dpkg-buildpackage in $work (the nocheck build profile)"
 (
