@@ -40,8 +40,9 @@ void BoardController::TakeFaces() {
 void BoardController::Report(BoardOutcome outcome, bool faces) {
     BoardReport report;
     report.outcome = outcome;
-    if (surface_.FieldNumber() != field_ || surface_.Columns() != columns_ ||
-        surface_.Rows() != rows_) {
+    const bool newField = surface_.FieldNumber() != field_ || surface_.Columns() != columns_ ||
+                          surface_.Rows() != rows_;
+    if (newField) {
         report.reset = true;
         field_ = surface_.FieldNumber();
         TakeFaces();
