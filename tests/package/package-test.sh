@@ -71,6 +71,11 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the tools write to the temporary folder and leave there (lintian's
+# caches, a runtime folder Qt makes where the session has none) goes with
+# the test's own folder.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 step() { echo "package: $*"; }
 fail() { echo "package: FAILED: $*"; exit 1; }
 
