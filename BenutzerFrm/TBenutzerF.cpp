@@ -1,5 +1,6 @@
 #include "BenutzerFrm/TBenutzerF.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QFrame>
@@ -19,6 +20,7 @@
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/Announcer.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
@@ -286,6 +288,9 @@ void TBenutzerF::BitBtn1Click() {
     ResetEditorField(false);
     controller_.NewField();
     PaintEditorField();
+    // A screen reader's player hears what the new field is, as the summary
+    // line shows it.
+    Announce(QAccessible::queryAccessibleInterface(BitBtn1), Panel1->text());
 }
 
 void TBenutzerF::BitBtn2Click() {

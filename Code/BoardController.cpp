@@ -1,6 +1,7 @@
 #include "Code/BoardController.h"
 
 #include <cstddef>
+#include <utility>
 
 // Counts the commands running, so that a scroll inside one is left to it.
 class BoardController::Running {
@@ -37,8 +38,8 @@ void BoardController::TakeFaces() {
         for (int c = 1; c <= columns_; ++c) faces_.push_back(surface_.Face({c, r}));
 }
 
-void BoardController::Report(BoardOutcome outcome, bool faces) {
-    BoardReport report;
+void BoardController::Report(BoardOutcome outcome, bool faces, BoardReport news) {
+    BoardReport report = std::move(news);
     report.outcome = outcome;
     const bool newField = surface_.FieldNumber() != field_ || surface_.Columns() != columns_ ||
                           surface_.Rows() != rows_;
@@ -86,12 +87,15 @@ void BoardController::ShowCursor(Square square) {
 
 void BoardController::MoveCursor(CursorMove move) {
     const Running running(*this);
+    BoardReport news;
+    news.cursorBack = !shown_;
     if (!shown_)
         ShowCursor(cursor_);
     else
         ShowCursor(
             ::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(), surface_.PageRows()));
-    Report(BoardOutcome::None, false);
+    news.cursorBack = news.cursorBack && shown_;
+    Report(BoardOutcome::None, false, std::move(news));
 }
 
 void BoardController::ActAtCursor(SquareKey key) {
@@ -99,11 +103,16 @@ void BoardController::ActAtCursor(SquareKey key) {
     // A key never acts on a square the player cannot see.
     if (!shown_ || !surface_.View().Contains(cursor_)) {
         ShowCursor(cursor_);
-        Report(BoardOutcome::None, false);
+        BoardReport news;
+        news.cursorBack = shown_;
+        Report(BoardOutcome::None, false, std::move(news));
         return;
     }
-    const BoardOutcome outcome = surface_.Act(key, cursor_);
-    Report(outcome, true);
+    const Square at = cursor_;
+    const BoardOutcome outcome = surface_.Act(key, at);
+    BoardReport news;
+    news.acted = at;
+    Report(outcome, true, std::move(news));
 }
 
 void BoardController::Key(const BoardCommand& command) {
@@ -113,13 +122,15 @@ void BoardController::Key(const BoardCommand& command) {
 
 void BoardController::Click(MouseButton button, BoardPixel pixel) {
     const Running running(*this);
-    const BoardOutcome outcome = surface_.Click(button, pixel, [this](Square square) {
+    BoardReport news;
+    const BoardOutcome outcome = surface_.Click(button, pixel, [this, &news](Square square) {
         cursor_ = ClampToArea(square, FieldArea(surface_.Columns(), surface_.Rows()));
         shown_ = false;
+        news.acted = cursor_;
         // The frame goes before the move begins (a reveal may pause).
         Report(BoardOutcome::None, false);
     });
-    Report(outcome, true);
+    Report(outcome, true, std::move(news));
 }
 
 void BoardController::Scrolled() {

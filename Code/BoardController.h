@@ -84,8 +84,10 @@ private:
     class Running;
     void ShowCursor(Square square);
     // Tells the listener what changed since the last report; squares only
-    // when `faces` is set (a cursor move or a scroll changes none).
-    void Report(BoardOutcome outcome, bool faces);
+    // when `faces` is set (a cursor move or a scroll changes none). `news`
+    // carries what the command itself was (a square acted on, the cursor
+    // brought back).
+    void Report(BoardOutcome outcome, bool faces, BoardReport news = {});
     void TakeFaces();
 
     BoardSurface& surface_;

@@ -41,12 +41,16 @@ enum class BoardKey : std::uint8_t {
     Space,
     Return,
     F,
+    I,
 };
 
-// A key's command: a cursor move or a square key.
+// A key's command: a cursor move, a square key, or asking for the game's
+// status (what the counters and the caption show), which only the main
+// window's board answers.
 struct BoardCommand {
     std::optional<CursorMove> move;
     std::optional<SquareKey> square;
+    bool status = false;
     friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
 };
 
@@ -59,7 +63,7 @@ struct KeyBinding {
     const char* name;
 };
 
-inline constexpr std::array<KeyBinding, 14> kBoardKeys{{
+inline constexpr std::array<KeyBinding, 15> kBoardKeys{{
     {BoardKey::Left, false, {CursorMove::Left, {}}, "Arrow keys"},
     {BoardKey::Right, false, {CursorMove::Right, {}}, "Arrow keys"},
     {BoardKey::Up, false, {CursorMove::Up, {}}, "Arrow keys"},
@@ -74,6 +78,7 @@ inline constexpr std::array<KeyBinding, 14> kBoardKeys{{
     {BoardKey::Return, false, {{}, SquareKey::Open}, "Return"},
     {BoardKey::F, false, {{}, SquareKey::Mark}, "F"},
     {BoardKey::Space, true, {{}, SquareKey::Mark}, "Ctrl+Space"},
+    {BoardKey::I, false, {{}, {}, true}, "I"},
 }};
 
 // The command of a key, with Ctrl held or not; none for a key the table

@@ -2,6 +2,7 @@
 // What one command on a board changed, as the board controller tells it:
 // the one source of news for the painting and for the screen reader.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Code/SquareGeometry.h"
@@ -26,10 +27,16 @@ struct BoardReport {
     bool scrolled = false;
     // The cursor moved, showed or hid.
     bool cursor = false;
+    // A key only brought the cursor back (it was hidden): no square was
+    // acted on.
+    bool cursorBack = false;
+    // The square a square key or a click acted on.
+    std::optional<Square> acted;
     BoardOutcome outcome = BoardOutcome::None;
 
     bool Empty() const {
-        return squares.empty() && !reset && !scrolled && !cursor && outcome == BoardOutcome::None;
+        return squares.empty() && !reset && !scrolled && !cursor && !cursorBack && !acted &&
+               outcome == BoardOutcome::None;
     }
 };
 

@@ -11,6 +11,7 @@
 #include "Code/BoardView.h"
 #include "Code/Commands.h"
 #include "Code/SavedGame.h"
+#include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
 #include "Widgets/AccessibleNames.h"
@@ -99,7 +100,12 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
     bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
 }
 
-void TMainF::Image1Key(const BoardCommand& command) { controller_.Key(command); }
+void TMainF::Image1Key(const BoardCommand& command) {
+    if (command.status)
+        boardNews_->Speak(StatusSpoken(game_.state));
+    else
+        controller_.Key(command);
+}
 
 void TMainF::BoardChanged(const BoardReport& report) {
     // The squares a move changed in view were painted as it went, and a

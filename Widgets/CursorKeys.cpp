@@ -27,6 +27,8 @@ std::optional<BoardKey> BoardKeyOf(int key) {
         return BoardKey::Return;
     case Qt::Key_F:
         return BoardKey::F;
+    case Qt::Key_I:
+        return BoardKey::I;
     default:
         return std::nullopt;
     }
@@ -47,6 +49,7 @@ std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event) {
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run) {
     const std::optional<BoardCommand> command = BoardCommandFor(event);
     if (!command) return false;
-    if (!command->square || !event.isAutoRepeat()) run(*command);
+    const bool once = command->square.has_value() || command->status;
+    if (!once || !event.isAutoRepeat()) run(*command);
     return true;
 }

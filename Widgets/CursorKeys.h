@@ -10,11 +10,11 @@
 
 // The board command of a key: the arrows, Home and End (with Ctrl the
 // field's first and last square), Page Up and Page Down, Space, Return or
-// Enter, F, Ctrl+Space. Shift and the keypad make no difference.
+// Enter, F, Ctrl+Space, I. Shift and the keypad make no difference.
 std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 
 // A board's key press: hands the key's command to `run` and gives true, or
 // gives false for a key the board leaves to its widget. A held key moving
 // the cursor repeats; a held square key acts once, as a held button is one
-// click.
+// click, and a held I tells the status once.
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run);

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "Widgets/Announcer.h"
+
 namespace {
 
 // One square of the grid: its place in the table, its name read from the
@@ -27,7 +29,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? table_->CellName(row_, column_) : QString();
+        if (t == QAccessible::Name) return table_->CellName(row_, column_);
+        if (t == QAccessible::Description) return DescriptionWhileTold(this);
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return table_->CellRect(row_, column_); }

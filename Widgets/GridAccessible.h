@@ -33,6 +33,7 @@ public:
     // cursor shows, and whether a cell has the keyboard focus: the cursor
     // shows on it and the grid has the focus.
     QAccessibleInterface* CursorCell() const;
+    Square CursorSquare() const { return controller_.CursorSquare(); }
     bool CursorShown() const;
     bool HasFocus(int row, int column) const;
     // The cell's name; empty outside the field.

@@ -1,27 +1,29 @@
 #include "Widgets/GridAnnouncer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include "Widgets/Announcer.h"
 #include "Widgets/GridAccessible.h"
 
 namespace {
 
-constexpr int kRowStride = 65536;
-
-GridAccessible* TableOf(QWidget* grid) {
-    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+QString Place(Square square) {
+    return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
 }
 
 }  // namespace
 
-GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid), batch_(new QTimer(this)) {
-    batch_->setSingleShot(true);
-    batch_->setInterval(kBatchMilliseconds);
-    connect(batch_, &QTimer::timeout, this, &GridAnnouncer::Flush);
+GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid) {
     grid_->installEventFilter(this);
+}
+
+GridAccessible* GridAnnouncer::Table() const {
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid_));
 }
 
 void GridAnnouncer::Report(const BoardReport& report) {
@@ -30,24 +32,61 @@ void GridAnnouncer::Report(const BoardReport& report) {
         Reset();
         return;
     }
-    if (!report.squares.empty()) {
-        // Only the cells a client holds: the others are read afresh when
-        // first asked for.
-        const GridAccessible* table = TableOf(grid_);
-        if (table != nullptr) {
-            for (const Square& square : report.squares)
-                if (table->HeldCell(square.row - 1, square.column - 1) != nullptr)
-                    pending_.insert((square.row - 1) * kRowStride + square.column - 1);
-        }
-        if (!pending_.isEmpty() && !batch_->isActive()) batch_->start();
+    if (!report.squares.empty()) Rename(report.squares);
+    const bool focusMoved = report.cursor && AnnounceFocus();
+    Speak(News(report, focusMoved));
+}
+
+QString GridAnnouncer::News(const BoardReport& report, bool focusMoved) const {
+    const GridAccessible* table = Table();
+    if (table == nullptr) return {};
+    // The bonus, a solved field, the next level and wrong flags each show
+    // a message, which the screen reader reads.
+    if (report.outcome != BoardOutcome::None && report.outcome != BoardOutcome::Lost) return {};
+    if (report.acted) {
+        const Square square = *report.acted;
+        const QString face = table->CellName(square.row - 1, square.column - 1);
+        if (report.outcome == BoardOutcome::Lost)
+            return QStringLiteral("verloren: %1 in %2").arg(face, Place(square));
+        if (report.squares.size() > 1)
+            return QStringLiteral("%1, %2 Felder geöffnet").arg(face).arg(report.squares.size());
+        return face;
     }
-    if (report.cursor) AnnounceFocus();
+    if (report.cursorBack && table->CursorShown()) {
+        const Square cursor = table->CursorSquare();
+        // A cell that took the focus anew is read by the screen reader
+        // itself; its face is not said twice.
+        if (focusMoved) return Place(cursor);
+        return QStringLiteral("%1, %2").arg(table->CellName(cursor.row - 1, cursor.column - 1),
+                                            Place(cursor));
+    }
+    return {};
+}
+
+void GridAnnouncer::Speak(const QString& text) {
+    if (text.isEmpty() || !QAccessible::isActive()) return;
+    GridAccessible* table = Table();
+    if (table == nullptr) return;
+    const bool onCell = focused_.has_value() && table->CursorShown() && grid_->hasFocus();
+    Announce(onCell ? table->CursorCell() : table, text);
+}
+
+void GridAnnouncer::Rename(const std::vector<Square>& squares) {
+    // Only the cells a client holds: the others are read afresh when first
+    // asked for.
+    const GridAccessible* table = Table();
+    if (table == nullptr) return;
+    for (const Square& square : squares) {
+        if (QAccessibleInterface* cell = table->HeldCell(square.row - 1, square.column - 1)) {
+            QAccessibleEvent renamed(cell, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
 }
 
 void GridAnnouncer::Reset() {
-    pending_.clear();
-    batch_->stop();
-    const GridAccessible* table = TableOf(grid_);
+    focused_.reset();
+    const GridAccessible* table = Table();
     if (table == nullptr) return;
     QAccessibleTableModelChangeEvent reset(grid_, QAccessibleTableModelChangeEvent::ModelReset);
     reset.setFirstRow(0);
@@ -59,31 +98,31 @@ void GridAnnouncer::Reset() {
     AnnounceFocus();
 }
 
-void GridAnnouncer::Flush() {
-    const QSet<int> changed = std::exchange(pending_, {});
-    if (!QAccessible::isActive()) return;
-    const GridAccessible* table = TableOf(grid_);
-    if (table == nullptr) return;
-    for (const int place : changed) {
-        // A cell may have gone with a new field meanwhile.
-        if (QAccessibleInterface* cell = table->HeldCell(place / kRowStride, place % kRowStride)) {
-            QAccessibleEvent renamed(cell, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&renamed);
-        }
-    }
-}
-
-void GridAnnouncer::AnnounceFocus() {
-    GridAccessible* table = TableOf(grid_);
-    if (table == nullptr || !table->CursorShown() || !grid_->hasFocus()) return;
+bool GridAnnouncer::AnnounceFocus() {
+    GridAccessible* table = Table();
+    if (table == nullptr || !table->CursorShown() || !grid_->hasFocus()) return false;
+    const Square cursor = table->CursorSquare();
+    const QPoint place(cursor.column - 1, cursor.row - 1);
+    const bool moved = focused_ != place;
+    focused_ = place;
     QAccessibleEvent focus(table->CursorCell(), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    return moved;
 }
 
 bool GridAnnouncer::eventFilter(QObject* watched, QEvent* event) {
-    // The grid gets the focus back: after Qt has told the grid itself, the
-    // square under the cursor takes it.
-    if (watched == grid_ && event->type() == QEvent::FocusIn && QAccessible::isActive())
-        QTimer::singleShot(0, this, [this] { AnnounceFocus(); });
+    if (watched == grid_ && QAccessible::isActive()) {
+        if (event->type() == QEvent::FocusOut) {
+            focused_.reset();
+        } else if (event->type() == QEvent::FocusIn) {
+            // The grid gets the focus back: after Qt has told the grid
+            // itself, the square under the cursor takes it. Not while a
+            // menu is open: going from one menu to the next hands the
+            // focus back for a moment.
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() == nullptr) AnnounceFocus();
+            });
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

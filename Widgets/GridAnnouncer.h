@@ -1,19 +1,25 @@
 #pragma once
 // Tells a screen reader what the board controller reports for a grid whose
-// table is a GridAccessible: the cursor's square as the focus, a new name
-// for each changed square whose cell a client holds (in short batches, so
-// a flood of thousands of squares sends a few events a second and none for
-// cells nobody asked for), and a new field as a reset. A scroll changes no
-// square and tells nothing. Without a client (QAccessible::isActive()
-// false) it does nothing and makes nothing.
+// table is a GridAccessible, the one place the grids speak from:
+// - the cursor's square takes the focus, and the screen reader reads it;
+// - each changed square whose cell a client holds is renamed at once, so
+//   that a client never reads a face a move has changed (cells nobody
+//   asked for are read afresh when first asked for);
+// - a new field resets the table;
+// - what a key or a click did is spoken as news: the acted-on square's new
+//   face (and how many squares a flood opened), the loss, and, when a key
+//   only brought the cursor back, where the cursor stands.
+// A scroll changes no square and tells nothing. Without a client
+// (QAccessible::isActive() false) it does nothing and makes nothing.
 #include <QAccessible>
 #include <QObject>
-#include <QSet>
+#include <QPoint>
+#include <optional>
 
 #include "Code/BoardReport.h"
 
-class QTimer;
 class QWidget;
+class GridAccessible;
 
 class GridAnnouncer : public QObject {
     Q_OBJECT
@@ -22,25 +28,26 @@ public:
     explicit GridAnnouncer(QWidget* grid);
 
     void Report(const BoardReport& report);
-    // Whether changes wait to be told.
-    bool Pending() const { return !pending_.isEmpty(); }
-
-    // Milliseconds a batch of changes collects before it is told.
-    static constexpr int kBatchMilliseconds = 100;
+    // Speaks news from the grid: from the square under the cursor while
+    // that has the focus, else from the grid itself.
+    void Speak(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Reset();
-    void Flush();
-    void AnnounceFocus();
+    void Rename(const std::vector<Square>& squares);
+    // Gives the cursor's cell the focus; true when that moved the screen
+    // reader to another cell (which it then reads).
+    bool AnnounceFocus();
+    QString News(const BoardReport& report, bool focusMoved) const;
+    GridAccessible* Table() const;
 
     QWidget* grid_;
-    // Held cells whose squares changed, not yet told: row * 65536 + column,
-    // counted from 0.
-    QSet<int> pending_;
-    QTimer* batch_;
+    // The cell (x: column, y: row, from 0) last given the focus, as long
+    // as the grid has kept the focus since.
+    std::optional<QPoint> focused_;
 };
 
 // Makes a grid widget of type Grid known to screen readers: its table, a

@@ -103,6 +103,7 @@ const std::map<std::string, std::string> kGermanNames{
     {"Return", "Eingabetaste"},
     {"F", "F"},
     {"Ctrl+Space", "Strg+Leertaste"},
+    {"I", "I"},
 };
 
 TEST(KeyTable, EveryKeyIsInTheReadmeAndBothManualPages) {

@@ -37,6 +37,7 @@ struct Told {
     QAccessible::Event type;
     QObject* object;  // the widget, for events about a widget
     QString name;     // the name of what the event is about, then
+    QString spoken;   // the news an announcement speaks
     bool focused;
     bool isCell;
     int row;
@@ -54,6 +55,7 @@ void Record(QAccessibleEvent* event) {
     QAccessibleInterface* about = event->accessibleInterface();
     Told told{event->type(),
               event->object(),
+              {},
               {},
               false,
               false,
@@ -73,6 +75,15 @@ void Record(QAccessibleEvent* event) {
             told.column = cell->columnIndex();
         }
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        told.spoken = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+#else
+    // Before announcements, news is the focused object's description while
+    // its change is told.
+    if (event->type() == QAccessible::DescriptionChanged && about != nullptr)
+        told.spoken = about->text(QAccessible::Description);
+#endif
     if (event->type() == QAccessible::TableModelChanged) {
         auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
         told.change = change->modelChangeType();
@@ -89,6 +100,14 @@ std::vector<Told> HeardOf(QAccessible::Event type) {
     for (const Told& told : Heard())
         if (told.type == type) found.push_back(told);
     return found;
+}
+
+// The news a screen reader was given to speak, in order.
+QStringList Spoken() {
+    QStringList spoken;
+    for (const Told& told : Heard())
+        if (!told.spoken.isEmpty()) spoken << told.spoken;
+    return spoken;
 }
 
 // The new names the cells of a grid were told.
@@ -178,6 +197,12 @@ private slots:
     void aNewFieldResetsTheTable();
     void editorToggleRenamesItsCell();
     void nothingIsToldWithoutAClient();
+    void eachMomentIsSpokenOnce_data();
+    void eachMomentIsSpokenOnce();
+    void theLossIsSpokenWithItsSquare();
+    void theStatusKeySaysTheGameAsItIsNow();
+    void newsLeavesNoDescriptionBehind();
+    void theEditorSpeaksItsSquaresAndItsField();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -645,17 +670,162 @@ void AccessibilityTest::nothingIsToldWithoutAClient() {
         ClickSquare(box, Qt::LeftButton, {1, 1}, 16);
         QTest::keyClick(box, Qt::Key_Right);
         QTest::keyClick(box, Qt::Key_Space);
-        // Nothing waits to be told either.
-        for (auto* grid : {static_cast<QWidget*>(w.Board()), static_cast<QWidget*>(box)}) {
-            auto* announcer = grid->findChild<GridAnnouncer*>();
-            QVERIFY(announcer != nullptr);
-            QVERIFY(!announcer->Pending());
-        }
         w.benutzerF->hide();
     }
     // No square was made an accessible object: nobody asked for one.
     QCOMPARE(GridAccessible::CellsMadeInAll(), cellsBefore);
     QVERIFY(AttachScreenReader(Record));
+}
+
+// What a key on the board has spoken, on a field of the picture with the
+// cursor shown on `at` first (a column and row from 1). Keys are pressed on
+// the board; a key name of "click" releases the left button on `at`
+// instead, which hides the cursor there.
+void AccessibilityTest::eachMomentIsSpokenOnce_data() {
+    QTest::addColumn<QStringList>("picture");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    const QStringList field{"*....", ".....", "....."};
+    // Space on a square beside the mine: its count.
+    QTest::newRow("open a count") << field << QPoint(2, 1) << QStringList{"Space"}
+                                  << QStringList{"1"};
+    // Return on a square away from it: a flood, and how many it opened.
+    QTest::newRow("open a flood") << field << QPoint(5, 3) << QStringList{"Return"}
+                                  << QStringList{"leer, 14 Felder geöffnet"};
+    // (Two mines: one flag is not yet as many flags as mines.)
+    QTest::newRow("mark thrice") << QStringList{"*...*", ".....", "....."} << QPoint(3, 3)
+                                 << QStringList{"F", "F", "Ctrl+Space"}
+                                 << QStringList{"Fahne", "Fragezeichen", "verdeckt"};
+    // A mark key on an opened square leaves it alone and says it again.
+    QTest::newRow("mark an opened square")
+        << field << QPoint(2, 2) << QStringList{"Space", "F"} << QStringList{"1", "1"};
+    // A cursor move is read through the focus alone.
+    QTest::newRow("moves say nothing more")
+        << field << QPoint(3, 2) << QStringList{"Left", "Down", "End"} << QStringList{};
+    // A key on a hidden cursor only brings it back: where it stands. The
+    // cell took the focus anew, and the screen reader reads its face.
+    QTest::newRow("first key after a click elsewhere")
+        << field << QPoint(4, 3) << QStringList{"click:5,1", "Down"}
+        << QStringList{"Zeile 1, Spalte 5"};
+    // The cell had the focus already: its face is said with the place.
+    QTest::newRow("first key on the square that had the focus")
+        << field << QPoint(2, 2) << QStringList{"Up", "Down", "click:2,2", "Space"}
+        << QStringList{"1, Zeile 2, Spalte 2"};
+}
+
+void AccessibilityTest::eachMomentIsSpokenOnce() {
+    QFETCH(QStringList, picture);
+    QFETCH(QPoint, at);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, spoken);
+    std::vector<std::string> rows;
+    for (const QString& row : picture) rows.push_back(row.toStdString());
+    Game w(rows);
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({at.x(), at.y()});
+    Heard().clear();
+    for (const QString& key : keys) {
+        if (key.startsWith(QStringLiteral("click:"))) {
+            const QStringList place = key.mid(6).split(QLatin1Char(','));
+            w.Click(Qt::LeftButton, place[0].toInt(), place[1].toInt());
+            Heard().clear();
+            continue;
+        }
+        const QKeySequence sequence(key);
+        QTest::keyClick(w.Board(), static_cast<Qt::Key>(sequence[0].key()),
+                        sequence[0].keyboardModifiers());
+    }
+    QCOMPARE(Spoken(), spoken);
+    QVERIFY(w.platform.messages.empty());
+}
+
+void AccessibilityTest::theLossIsSpokenWithItsSquare() {
+    Game w({"*...*", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    // The first mine is the bonus: its message speaks, nothing else does.
+    w.CursorTo({1, 1});
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    QCOMPARE(w.platform.messages.size(), size_t(1));
+    QVERIFY(Spoken().isEmpty());
+    // The second one loses: no message, the loss and the square hit.
+    w.CursorTo({5, 1});
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    QCOMPARE(w.platform.messages.size(), size_t(1));
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("verloren: Mine in Zeile 1, Spalte 5")});
+    // The hit square's cell read its new name before the news came.
+    const std::vector<Told> renames = CellRenames();
+    QVERIFY(!renames.empty());
+}
+
+void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
+    Game w({"*...*", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    // The counters' panels tick later; the status is the game's now.
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Finden: 1, Bomben: 2, Feld: 5 mal 3")});
+    // The cursor and the field are as they were.
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{1, 1}));
+    QVERIFY(CellRenames().empty());
+
+    // An ascending game adds the level's title.
+    w.mainF->Steigend1Click();
+    QTRY_VERIFY(w.Board()->hasFocus());
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    const QString title = QString::fromStdString(w.state.LevelTitle);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Finden: %1, Bomben: %1, Feld: %2 mal %3, %4")
+                                       .arg(w.state.MineCount)
+                                       .arg(w.state.Columns)
+                                       .arg(w.state.Rows)
+                                       .arg(title)});
+    QVERIFY(!title.isEmpty());
+}
+
+// News is not left behind as what a square or button describes itself as.
+void AccessibilityTest::newsLeavesNoDescriptionBehind() {
+    Game w({"*....", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 1});
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("1")});
+    QVERIFY(Table(w.Board())->CursorCell()->text(QAccessible::Description).isEmpty());
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    QVERIFY(Table(w.Board())->CursorCell()->text(QAccessible::Description).isEmpty());
+    QVERIFY(Table(w.Board())->text(QAccessible::Description).isEmpty());
+}
+
+void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
+    Game w;
+    w.mainF->Benutzerdeffiniert1Click();
+    auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+    box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Right);
+    const Square cursor = w.benutzerF->Controller().CursorSquare();
+    const bool mined = w.editor.EditorGrid(cursor.column, cursor.row).Mine != 0;
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(Spoken(), mined ? QStringList({"frei", "Mine"}) : QStringList({"Mine", "frei"}));
+
+    // "OK" takes the numbers over and says the field it made.
+    auto* ok = Find<QAbstractButton>(w.benutzerF.get(), "BitBtn1");
+    Find<QLineEdit>(w.benutzerF.get(), "Edit1")->setText(QStringLiteral("12"));
+    ok->setFocus(Qt::TabFocusReason);
+    Heard().clear();
+    QTest::keyClick(ok, Qt::Key_Space);
+    const QString summary = Find<QLabel>(w.benutzerF.get(), "Panel1")->text();
+    QVERIFY(summary.contains(QStringLiteral("12")));
+    QCOMPARE(Spoken(), QStringList{summary});
+    QVERIFY(Accessible(ok)->text(QAccessible::Description).isEmpty());
+    w.benutzerF->hide();
 }
 
 QTEST_MAIN(AccessibilityTest)
