@@ -215,6 +215,8 @@ TEST_P(Cursor, FirstKeyOnlyShowsItOnTheFirstSquareInView) {
     EXPECT_EQ(controller.CursorSquare(), (Square{6, 4}));
     const BoardReport shown = board->Heard().Last();
     EXPECT_TRUE(shown.cursor);
+    EXPECT_TRUE(shown.cursorBack);
+    EXPECT_FALSE(shown.acted);
     // The board's view stays; the editor's scroll box brings a square in
     // with a pixel to spare around it, as it always has.
     if (GetParam() == Kind::Game) {
@@ -222,6 +224,7 @@ TEST_P(Cursor, FirstKeyOnlyShowsItOnTheFirstSquareInView) {
     }
     controller.MoveCursor(CursorMove::Down);
     EXPECT_EQ(controller.CursorSquare(), (Square{6, 5}));
+    EXPECT_FALSE(board->Heard().Last().cursorBack);
 }
 
 TEST_P(Cursor, KeyOnACursorOutOfViewBringsItBackFirst) {
@@ -237,6 +240,8 @@ TEST_P(Cursor, KeyOnACursorOutOfViewBringsItBackFirst) {
     const BoardReport back = board->Heard().Last();
     EXPECT_TRUE(back.scrolled);
     EXPECT_TRUE(back.squares.empty());  // it only came back
+    EXPECT_TRUE(back.cursorBack);
+    EXPECT_FALSE(back.acted);
     // A move key does the same: the cursor shows where it is.
     board->ScrollBy(20, 0);
     controller.MoveCursor(CursorMove::Right);
@@ -256,9 +261,12 @@ TEST_P(Cursor, ClickMovesAndHidesItAndTheNextKeyShowsItThere) {
     ASSERT_FALSE(board->Heard().reports.empty());
     EXPECT_TRUE(board->Heard().reports.front().cursor);
     EXPECT_TRUE(board->Heard().reports.front().squares.empty());
+    // The move's report names the square clicked.
+    EXPECT_EQ(board->Heard().reports.back().acted, (Square{9, 7}));
     controller.MoveCursor(CursorMove::Left);
     EXPECT_EQ(controller.CursorSquare(), (Square{9, 7}));
     EXPECT_TRUE(controller.CursorShown());
+    EXPECT_TRUE(board->Heard().Last().cursorBack);
 }
 
 TEST_P(Cursor, NewFieldKeepsItAsFarAsTheFieldReaches) {
@@ -429,7 +437,9 @@ TEST(BoardReport, EditorToggleTellsTheSquare) {
     const bool before = board.field.EditorGrid(2, 3).Mine != 0;
     board.controller.ActAtCursor(SquareKey::Open);
     EXPECT_EQ(board.field.EditorGrid(2, 3).Mine != 0, !before);
-    EXPECT_EQ(board.heard.Last().squares, (std::vector<Square>{{2, 3}}));
+    const BoardReport toggled = board.heard.Last();
+    EXPECT_EQ(toggled.squares, (std::vector<Square>{{2, 3}}));
+    EXPECT_EQ(toggled.acted, (Square{2, 3}));
     // A click on the box's last pixel line, outside the squares, changes none.
     board.controller.Click(MouseButton::Left, {5 * kEditorSquarePixels, 8});
     EXPECT_TRUE(board.heard.Last().squares.empty());
