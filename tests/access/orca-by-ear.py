@@ -211,6 +211,63 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
 
 
 # ---------------------------------------------------------------------------
+# How much Orca asks the game: the method calls on the accessibility bus
+
+class BusCalls:
+    """Counts, with dbus-monitor on the accessibility bus, the method calls
+    that reach one process while it runs (a with block)."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.monitor = None
+        self.address = None
+        self.calls = {}
+
+    def _bus_address(self):
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True, timeout=10)
+        found = re.search(r'string "([^"]+)"', reply.stdout)
+        return found.group(1) if found else None
+
+    def _pid_of(self, name):
+        reply = subprocess.run(["dbus-send", f"--bus={self.address}", "--print-reply",
+                                "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                f"string:{name}"], capture_output=True, text=True, timeout=10)
+        found = re.search(r"uint32 (\d+)", reply.stdout)
+        return int(found.group(1)) if found else None
+
+    def __enter__(self):
+        self.address = self._bus_address()
+        if self.address:
+            self.monitor = subprocess.Popen(
+                ["dbus-monitor", "--address", self.address, "type='method_call'"],
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            time.sleep(0.5)  # until it listens
+        return self
+
+    def __exit__(self, *error):
+        if self.monitor is None:
+            return False
+        time.sleep(0.3)
+        self.monitor.terminate()
+        output, _ = self.monitor.communicate(timeout=10)
+        calls = re.findall(r"^method call .*? -> destination=(\S+) .*?member=(\S+)$", output, re.M)
+        pids = {name: self._pid_of(name) for name in {d for d, _ in calls}}
+        for destination, member in calls:
+            if pids.get(destination) == self.pid:
+                self.calls[member] = self.calls.get(member, 0) + 1
+        return False
+
+    def summary(self):
+        if self.monitor is None:
+            return "could not be counted (no accessibility bus address)"
+        ranked = sorted(self.calls.items(), key=lambda item: -item[1])
+        return f"{sum(self.calls.values())}: " + ", ".join(f"{m} {n}" for m, n in ranked)
+
+
+# ---------------------------------------------------------------------------
 # The moments of play
 
 @dataclass
@@ -220,6 +277,7 @@ class Moment:
     must_contain: list = field(default_factory=list)  # words Orca must say
     within: float = PROMPT  # seconds in which Orca must begin to speak
     act: object = None  # instead of keys: a function that makes the moment
+    count_calls: bool = False  # tell how many calls Orca made into the game
 
 
 GAME = {}
@@ -249,7 +307,7 @@ MOMENTS = [
            must_contain=["Trabollin", "Spielfeld"]),
     Moment("the first arrow key shows the cursor", ["Right"], must_contain=["verdeckt"]),
     Moment("one square right", ["Right"], must_contain=["verdeckt"]),
-    Moment("one square down", ["Down"], must_contain=["verdeckt"]),
+    Moment("one square down", ["Down"], must_contain=["verdeckt"], count_calls=True),
     Moment("one square up", ["Up"], must_contain=["verdeckt"]),
     Moment("one square left", ["Left"], must_contain=["verdeckt"]),
 ]
@@ -284,8 +342,14 @@ def main():
 
     try:
         for moment in MOMENTS:
-            expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                          moment.act)
+            if not moment.count_calls:
+                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
+                              moment.act)
+                continue
+            with BusCalls(GAME["process"].pid) as calls:
+                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
+                              moment.act)
+            say(f"  calls from Orca into the game: {calls.summary()}")
     finally:
         game = GAME.get("process")
         if game is not None and game.poll() is None:

@@ -23,7 +23,7 @@ build=$(cd "$1" && pwd)
 has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
 if [ -z "$inside" ]; then
-  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon openbox speech-dispatcher espeak-ng
+  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox speech-dispatcher espeak-ng
   [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
   [ -x "$orca" ] || e2e_lack "$orca (orca)"
   [ -x "$voice_module" ] || e2e_lack "$voice_module (speech-dispatcher)"
@@ -46,6 +46,24 @@ game_pid=""
 e2e_processes=(launcher_pid wm_pid speechd_pid orca_pid game_pid)
 e2e_begin
 work=$e2e_work
+
+# Orca can hang on its way out; whatever does not end within a few seconds
+# of being asked is killed, and then the rest goes as in every such test.
+end_surely() {
+  local pid=$1 _
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+orca_cleanup() {
+  end_surely "$game_pid"; game_pid=""
+  end_surely "$orca_pid"; orca_pid=""
+  end_surely "$speechd_pid"; speechd_pid=""
+  e2e_cleanup
+}
+trap orca_cleanup EXIT
 started=$(date +%s%N)
 
 # A home of its own: Orca finds no settings and writes its defaults there,
