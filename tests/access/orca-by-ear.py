@@ -40,8 +40,8 @@ def say(text):
 
 # Orca's key echo logs "'<key> <locks>' {voice}", with a space before the
 # voice; what it says of the screen has none.
-SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'( ?)(?:voice=\S+)?(?:\{.*\})?\s*$",
-                    re.S)
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
+                    r"'(.*)'( ?)(?:voice=\S+)?(?:\{.*\})?\s*$", re.S)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # A message that spans lines goes on in lines indented this far.
 GOES_ON = " " * 18
@@ -176,7 +176,9 @@ def spoken_after(keys, timeout=PROMPT, act=None):
     if LOG.since(start):
         until_quiet()
     heard = LOG.since(start, start + timeout)
-    return [(u.text, u.at - start) for u in heard], LOG.since(start)
+    everything = LOG.since(start)
+    return ([(u.text, u.at - start) for u in heard],
+            [(u.text, u.at - start) for u in everything])
 
 
 def fail(text):
@@ -186,7 +188,18 @@ def fail(text):
 
 
 def quoted(utterances):
-    return " | ".join(f"'{text}' (+{after:.2f} s)" for text, after in utterances) or "nothing"
+    """The utterances with their times; the same words said again and again
+    (a row of covered squares) as one entry with a count."""
+    runs = []
+    for text, after in utterances:
+        if runs and runs[-1][0] == text:
+            runs[-1][2] = after
+            runs[-1][3] += 1
+        else:
+            runs.append([text, after, after, 1])
+    return " | ".join(f"'{text}' (+{first:.2f} s)" if count == 1 else
+                      f"'{text}' x{count} (+{first:.2f} .. {last:.2f} s)"
+                      for text, first, last, count in runs) or "nothing"
 
 
 def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
@@ -198,11 +211,10 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
     late = everything[len(heard):]
     say(f"{what} [{label}]: {quoted(heard)}")
     if late:
-        say("  ... then: " + " | ".join(f"'{u.text}' (+{u.at - everything[0].at + heard[0][1]:.2f} s)"
-                                        for u in late))
+        say(f"  ... then: {quoted(late)}")
     if not heard:
         fail(f"{what}: Orca said nothing within {timeout:g} s after [{label}]")
-    text = "\n".join(u.text for u in everything)
+    text = "\n".join(t for t, _ in everything)
     missing = [word for word in must_contain if word not in text]
     if missing:
         fail(f"{what}: Orca did not say " + ", ".join(f"'{w}'" for w in missing) +
@@ -321,7 +333,6 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--game-log", required=True)
     parser.add_argument("--game-pid-file", required=True)
-    parser.add_argument("--saves", required=True)
     args = parser.parse_args()
     GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
     LOG = OrcaLog(args.log)

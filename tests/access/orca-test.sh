@@ -23,14 +23,16 @@ build=$(cd "$1" && pwd)
 has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
 if [ -z "$inside" ]; then
-  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox speech-dispatcher espeak-ng
+  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox \
+    speech-dispatcher espeak-ng
   [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
   [ -x "$orca" ] || e2e_lack "$orca (orca)"
   [ -x "$voice_module" ] || e2e_lack "$voice_module (speech-dispatcher)"
   { [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null; } ||
     e2e_lack "the Python module pyatspi for $python (python3-pyatspi)"
   [ -f /usr/share/locale/de/LC_MESSAGES/orca.mo ] || e2e_lack "Orca's German messages (orca)"
-  has_german_locale || { [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null; } ||
+  has_german_locale ||
+    { [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null; } ||
     e2e_lack "the locale de_DE.UTF-8 or what makes it (locales)"
   e2e_skip_if_lacking
   exec dbus-run-session -- bash "$0" --inside "$@"
@@ -49,6 +51,7 @@ work=$e2e_work
 
 # Orca can hang on its way out; whatever does not end within a few seconds
 # of being asked is killed, and then the rest goes as in every such test.
+# shellcheck disable=SC2317 # called from the EXIT trap
 end_surely() {
   local pid=$1 _
   [ -n "$pid" ] || return 0
@@ -57,6 +60,7 @@ end_surely() {
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
+# shellcheck disable=SC2317 # the EXIT trap
 orca_cleanup() {
   end_surely "$game_pid"; game_pid=""
   end_surely "$orca_pid"; orca_pid=""
@@ -78,7 +82,8 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 if ! has_german_locale; then
   mkdir -p "$work/locale"
   localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
-    { echo "orca: FAILED: the locale de_DE.UTF-8 could not be made:"; cat "$work/localedef.log"; exit 1; }
+    { echo "orca: FAILED: the locale de_DE.UTF-8 could not be made:"; cat "$work/localedef.log"
+      exit 1; }
   export LOCPATH="$work/locale"
 fi
 # Given only to the programs started below; this shell stays as it is.
@@ -108,7 +113,8 @@ DefaultModule silent-espeak-ng
 DefaultLanguage "de"
 EOF
 cat >"$speechd_conf/modules/silent-espeak-ng.conf" <<'EOF'
-GenericExecuteSynth "printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -w /dev/null --stdin"
+GenericExecuteSynth \
+"printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -w /dev/null --stdin"
 GenericCmdDependency "espeak-ng"
 GenericLanguage "de" "de" "utf-8"
 GenericLanguage "en" "en" "utf-8"
@@ -120,10 +126,12 @@ export SPEECHD_ADDRESS="unix_socket:$work/run/speechd.sock"
 e2e_start_xvfb 1024x768x24
 
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+# shellcheck disable=SC2034 # ended through e2e_processes
 launcher_pid=$!
 
 # A window manager, so that windows become active and Orca follows them.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# shellcheck disable=SC2034 # ended through e2e_processes
 wm_pid=$!
 
 env "${german[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_conf" \
@@ -161,9 +169,9 @@ game="$work/game"
 e2e_game_folder "$build" "$game"
 
 status=0
-env "${german[@]}" "$python" "$here/orca-by-ear.py" --log "$work/orca-debug.log" --orca-pid "$orca_pid" \
-  --game "$game/Trabolin" --game-log "$work/game.log" --game-pid-file "$work/game.pid" \
-  --saves "$game/daten" || status=$?
+env "${german[@]}" "$python" "$here/orca-by-ear.py" --log "$work/orca-debug.log" \
+  --orca-pid "$orca_pid" --game "$game/Trabolin" --game-log "$work/game.log" \
+  --game-pid-file "$work/game.pid" || status=$?
 # The game was started by the script; its id comes back so that it is ended
 # with the rest.
 [ ! -s "$work/game.pid" ] || game_pid=$(cat "$work/game.pid")
@@ -174,5 +182,6 @@ if [ "$status" -ne 0 ]; then
   done
   kill -0 "$orca_pid" 2>/dev/null || echo "orca: Orca is no longer running"
 fi
-step "took $(( ($(date +%s%N) - started) / 100000000 / 10 )).$(( ($(date +%s%N) - started) / 100000000 % 10 )) s"
+tenths=$((($(date +%s%N) - started) / 100000000))
+step "took $((tenths / 10)).$((tenths % 10)) s"
 exit "$status"
