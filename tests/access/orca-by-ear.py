@@ -71,6 +71,7 @@ class OrcaLog:
         self.file = None
         self.pending = ""    # a line not yet ended
         self.record = None   # the lines of the last entry, which may go on
+        self.record_seen = 0.0
         self.spoken = []
         self.transcript = []  # (seconds of day, line) of what was said and done
 
@@ -106,10 +107,13 @@ class OrcaLog:
             self._finish_record()
             if STAMP.match(line):
                 self.record = [line]
+                self.record_seen = time.monotonic()
 
     def settle(self):
-        """Takes the last entry as complete (nothing came after it)."""
-        self._finish_record()
+        """Takes the last entry as complete once nothing came after it for a
+        moment (a message of several lines is written line by line)."""
+        if self.record is not None and time.monotonic() - self.record_seen > 0.05:
+            self._finish_record()
 
     def note(self, text):
         self.transcript.append((now_of_day(), f"----- {text}"))
