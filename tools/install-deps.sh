@@ -34,6 +34,8 @@ test_packages=(
   clang-format git                           # the format check
   at-spi2-core python3-pyatspi dbus          # the screen reader's view in the tests
   qt6-base-private-dev                       # ... and its stand-in in the window tests
+  orca speech-dispatcher espeak-ng           # the real screen reader, heard in German:
+  openbox locales                            # ... with a window manager, the locale made
   weston                                     # the game on Wayland, in its test
 )
 

@@ -1,0 +1,382 @@
+"""Plays the game with the screen reader Orca listening and checks what
+Orca speaks, moment by moment: the greeting when it opens, the main
+window after Return, the squares under the arrow keys.
+
+Orca, started by orca-test.sh, writes a line to its debug log for every
+utterance it sends to the speech synthesiser:
+
+    22:18:05.123456 - SPEECH OUTPUT: 'verdeckt'{...the voice...}
+
+OrcaLog reads these as they come. Each moment of play is one entry of
+MOMENTS below: what is done (keys pressed with xdotool, or the game
+started), the words Orca must say and how soon it must begin to say them.
+A moment where Orca stays silent, or leaves out a word, fails the test and
+prints everything Orca said.
+
+Run by orca-test.sh inside a private X server, D-Bus session and
+speech-dispatcher. Every wait is bounded."""
+
+import argparse
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+from dataclasses import dataclass, field
+
+NAME = "orca"
+
+# When a screen reader must begin to tell a change: within a second.
+PROMPT = 1.0
+
+
+def say(text):
+    print(f"{NAME}: {text}", flush=True)
+
+
+# ---------------------------------------------------------------------------
+# What Orca speaks
+
+# Orca's key echo logs "'<key> <locks>' {voice}", with a space before the
+# voice; what it says of the screen has none.
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
+                    r"'(.*)'( ?)(?:voice=\S+)?(?:\{.*\})?\s*$", re.S)
+STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+# A message that spans lines goes on in lines indented this far.
+GOES_ON = " " * 18
+
+
+def seconds_of_day(hours, minutes, seconds):
+    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+
+
+def now_of_day():
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
+@dataclass
+class Utterance:
+    at: float  # seconds since midnight, by Orca's clock stamp
+    text: str
+    key_echo: bool  # Orca naming a key pressed, not telling what changed
+
+
+class OrcaLog:
+    """Orca's debug log, read as it grows; the utterances in order."""
+
+    def __init__(self, path):
+        self.path = path
+        self.file = None
+        self.pending = ""    # a line not yet ended
+        self.record = None   # the lines of the last entry, which may go on
+        self.record_seen = 0.0
+        self.spoken = []
+        self.transcript = []  # (seconds of day, line) of what was said and done
+
+    def _open(self):
+        if self.file is None and os.path.exists(self.path):
+            self.file = open(self.path, encoding="utf-8", errors="replace")
+        return self.file is not None
+
+    def _finish_record(self):
+        if self.record is None:
+            return
+        entry = "\n".join(self.record)
+        self.record = None
+        match = SPEECH.match(entry)
+        if match:
+            text = match.group(4).replace("\n" + GOES_ON, "\n")
+            utterance = Utterance(seconds_of_day(*match.group(1, 2, 3)), text,
+                                  match.group(5) == " ")
+            self.spoken.append(utterance)
+            kind = "key " if utterance.key_echo else "said"
+            self.transcript.append((utterance.at, f"{kind}  '{text}'"))
+
+    def poll(self):
+        """Reads what was written since the last call."""
+        if not self._open():
+            return
+        self.pending += self.file.read()
+        *lines, self.pending = self.pending.split("\n")
+        for line in lines:
+            if self.record is not None and line.startswith(GOES_ON):
+                self.record.append(line)
+                continue
+            self._finish_record()
+            if STAMP.match(line):
+                self.record = [line]
+                self.record_seen = time.monotonic()
+
+    def settle(self):
+        """Takes the last entry as complete once nothing came after it for a
+        moment (a message of several lines is written line by line)."""
+        if self.record is not None and time.monotonic() - self.record_seen > 0.05:
+            self._finish_record()
+
+    def note(self, text):
+        self.transcript.append((now_of_day(), f"----- {text}"))
+
+    def since(self, start, until=None):
+        """What Orca said of the screen from start on (until until); its key
+        echo left out."""
+        return [u for u in self.spoken if not u.key_echo and u.at >= start and
+                (until is None or u.at <= until)]
+
+    def print_transcript(self, origin):
+        say("everything Orca said (seconds since Orca started):")
+        for at, line in self.transcript:
+            print(f"  {at - origin:8.3f}  {line}", flush=True)
+
+
+LOG = None
+ORIGIN = [0.0]
+
+
+def listen(seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        LOG.poll()
+        time.sleep(0.02)
+    LOG.poll()
+    LOG.settle()
+
+
+def until_quiet(quiet=0.6, longest=5.0):
+    """Waits until Orca has said nothing for `quiet` seconds."""
+    end = time.monotonic() + longest
+    count = len(LOG.spoken)
+    calm = time.monotonic()
+    while time.monotonic() < end:
+        listen(0.05)
+        if len(LOG.spoken) != count:
+            count = len(LOG.spoken)
+            calm = time.monotonic()
+        elif time.monotonic() - calm >= quiet:
+            return
+
+
+def press(keys):
+    for name in keys:
+        subprocess.run(["xdotool", "key", name], check=True)
+
+
+def spoken_after(keys, timeout=PROMPT, act=None):
+    """Presses the keys (or does act()) and gives back the utterances that
+    begin within `timeout` seconds after, each with how long after it
+    began, and everything Orca said until it fell quiet. Orca's echo of the
+    keys is left out: it tells nothing of the game."""
+    until_quiet(0.3, 3.0)
+    LOG.note("keys " + " ".join(keys) if keys else "(nothing pressed)")
+    start = now_of_day()
+    if act is not None:
+        act()
+    else:
+        press(keys)
+    end = time.monotonic() + timeout + 0.2
+    while time.monotonic() < end and not LOG.since(start):
+        listen(0.05)
+    if LOG.since(start):
+        until_quiet()
+    heard = LOG.since(start, start + timeout)
+    everything = LOG.since(start)
+    return ([(u.text, u.at - start) for u in heard],
+            [(u.text, u.at - start) for u in everything])
+
+
+def fail(text):
+    say(f"FAILED: {text}")
+    LOG.print_transcript(ORIGIN[0])
+    sys.exit(1)
+
+
+def quoted(utterances):
+    """The utterances with their times; the same words said again and again
+    (a row of covered squares) as one entry with a count."""
+    runs = []
+    for text, after in utterances:
+        if runs and runs[-1][0] == text:
+            runs[-1][2] = after
+            runs[-1][3] += 1
+        else:
+            runs.append([text, after, after, 1])
+    return " | ".join(f"'{text}' (+{first:.2f} s)" if count == 1 else
+                      f"'{text}' x{count} (+{first:.2f} .. {last:.2f} s)"
+                      for text, first, last, count in runs) or "nothing"
+
+
+def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
+    """Presses the keys and checks that Orca begins to speak within the
+    timeout and, before it falls quiet, says every one of the words; says
+    what Orca said either way."""
+    heard, everything = spoken_after(keys, timeout, act)
+    label = " ".join(keys) if keys else "-"
+    late = everything[len(heard):]
+    say(f"{what} [{label}]: {quoted(heard)}")
+    if late:
+        say(f"  ... then: {quoted(late)}")
+    if not heard:
+        fail(f"{what}: Orca said nothing within {timeout:g} s after [{label}]")
+    text = "\n".join(t for t, _ in everything)
+    missing = [word for word in must_contain if word not in text]
+    if missing:
+        fail(f"{what}: Orca did not say " + ", ".join(f"'{w}'" for w in missing) +
+             f" after [{label}]")
+    return everything
+
+
+# ---------------------------------------------------------------------------
+# How much Orca asks the game: the method calls on the accessibility bus
+
+class BusCalls:
+    """Counts, with dbus-monitor on the accessibility bus, the method calls
+    that reach one process while it runs (a with block)."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.monitor = None
+        self.address = None
+        self.calls = {}
+
+    def _bus_address(self):
+        reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               capture_output=True, text=True, timeout=10)
+        found = re.search(r'string "([^"]+)"', reply.stdout)
+        return found.group(1) if found else None
+
+    def _pid_of(self, name):
+        reply = subprocess.run(["dbus-send", f"--bus={self.address}", "--print-reply",
+                                "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                f"string:{name}"], capture_output=True, text=True, timeout=10)
+        found = re.search(r"uint32 (\d+)", reply.stdout)
+        return int(found.group(1)) if found else None
+
+    def __enter__(self):
+        self.address = self._bus_address()
+        if self.address:
+            self.monitor = subprocess.Popen(
+                ["dbus-monitor", "--address", self.address, "type='method_call'"],
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            time.sleep(0.5)  # until it listens
+        return self
+
+    def __exit__(self, *error):
+        if self.monitor is None:
+            return False
+        time.sleep(0.3)
+        self.monitor.terminate()
+        output, _ = self.monitor.communicate(timeout=10)
+        calls = re.findall(r"^method call .*? -> destination=(\S+) .*?member=(\S+)$", output, re.M)
+        pids = {name: self._pid_of(name) for name in {d for d, _ in calls}}
+        for destination, member in calls:
+            if pids.get(destination) == self.pid:
+                self.calls[member] = self.calls.get(member, 0) + 1
+        return False
+
+    def summary(self):
+        if self.monitor is None:
+            return "could not be counted (no accessibility bus address)"
+        ranked = sorted(self.calls.items(), key=lambda item: -item[1])
+        return f"{sum(self.calls.values())}: " + ", ".join(f"{m} {n}" for m, n in ranked)
+
+
+# ---------------------------------------------------------------------------
+# The moments of play
+
+@dataclass
+class Moment:
+    what: str
+    keys: list = field(default_factory=list)  # xdotool key names, one after another
+    must_contain: list = field(default_factory=list)  # words Orca must say
+    within: float = PROMPT  # seconds in which Orca must begin to speak
+    act: object = None  # instead of keys: a function that makes the moment
+    count_calls: bool = False  # tell how many calls Orca made into the game
+
+
+GAME = {}
+
+
+def start_game():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               SDL_AUDIODRIVER="dummy")
+    with open(GAME["log"], "w") as log:
+        GAME["process"] = subprocess.Popen([GAME["exe"]], env=env, stdout=log,
+                                           stderr=subprocess.STDOUT)
+    with open(GAME["pid_file"], "w") as pid_file:
+        pid_file.write(str(GAME["process"].pid))
+
+
+# The game opens with its greeting, a dialog "Trabollin" whose text box
+# "Hinweis" has the keyboard; Return is its button "OK" and brings the main
+# window "Trabolin" with the board "Spielfeld", a table of 10 rows and 15
+# columns of covered squares. The first arrow key shows the square cursor
+# on the first square in view; every further one moves it.
+MOMENTS = [
+    # Starting a program takes longer than a second; the greeting must be
+    # told as soon as it opens.
+    Moment("the greeting opens", act=start_game, must_contain=["Trabollin", "OK"],
+           within=15.0),
+    Moment("Return closes the greeting; the main window", ["Return"],
+           must_contain=["Trabollin", "Spielfeld"]),
+    Moment("the first arrow key shows the cursor", ["Right"], must_contain=["verdeckt"]),
+    Moment("one square right", ["Right"], must_contain=["verdeckt"]),
+    Moment("one square down", ["Down"], must_contain=["verdeckt"], count_calls=True),
+    Moment("one square up", ["Up"], must_contain=["verdeckt"]),
+    Moment("one square left", ["Left"], must_contain=["verdeckt"]),
+]
+
+
+def main():
+    global LOG
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--log", required=True, help="Orca's debug log, written line by line")
+    parser.add_argument("--orca-pid", type=int, required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--game-log", required=True)
+    parser.add_argument("--game-pid-file", required=True)
+    args = parser.parse_args()
+    GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
+    LOG = OrcaLog(args.log)
+    ORIGIN[0] = now_of_day()
+
+    say("waiting for Orca to say it is on")
+    end = time.monotonic() + 40
+    while not any("Bildschirmleser an" in u.text for u in LOG.spoken):
+        if time.monotonic() > end:
+            fail("Orca did not say \"Bildschirmleser an.\" within 40 s of its start")
+        try:
+            os.kill(args.orca_pid, 0)
+        except OSError:
+            fail("Orca ended at its start")
+        listen(0.1)
+    say(f"Orca is on after {LOG.spoken[0].at - ORIGIN[0]:.1f} s: '{LOG.spoken[0].text}'")
+    until_quiet()
+
+    try:
+        for moment in MOMENTS:
+            if not moment.count_calls:
+                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
+                              moment.act)
+                continue
+            with BusCalls(GAME["process"].pid) as calls:
+                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
+                              moment.act)
+            say(f"  calls from Orca into the game: {calls.summary()}")
+    finally:
+        game = GAME.get("process")
+        if game is not None and game.poll() is None:
+            game.terminate()
+            try:
+                game.wait(10)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+    say(f"{len(MOMENTS)} moments spoken as they should be")
+    print("1 passed, 0 failed", flush=True)
+
+
+if __name__ == "__main__":
+    main()

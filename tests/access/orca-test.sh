@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The built game played with the real screen reader Orca listening: under a
+# private X server with a window manager (openbox), a private D-Bus session,
+# the accessibility bus of at-spi2-core and a speech-dispatcher of its own
+# that speaks German into nothing, Orca runs at its default settings in
+# German while xdotool presses keys. orca-by-ear.py reads what Orca speaks
+# from its debug log and checks it, moment by moment.
+# Usage: orca-test.sh <build folder with Trabolin, daten/ and musik/>
+# Exits 77 (skipped) only when a needed program or module is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+launcher=/usr/libexec/at-spi-bus-launcher
+orca=/usr/bin/orca
+voice_module=/usr/lib/speech-dispatcher-modules/sd_generic
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" orca
+inside=""
+if [ "${1:-}" = "--inside" ]; then inside=1; shift; fi
+build=$(cd "$1" && pwd)
+
+has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
+
+if [ -z "$inside" ]; then
+  e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox \
+    speech-dispatcher espeak-ng
+  [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
+  [ -x "$orca" ] || e2e_lack "$orca (orca)"
+  [ -x "$voice_module" ] || e2e_lack "$voice_module (speech-dispatcher)"
+  { [ -x "$python" ] && "$python" -c 'import pyatspi' 2>/dev/null; } ||
+    e2e_lack "the Python module pyatspi for $python (python3-pyatspi)"
+  [ -f /usr/share/locale/de/LC_MESSAGES/orca.mo ] || e2e_lack "Orca's German messages (orca)"
+  has_german_locale ||
+    { [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null; } ||
+    e2e_lack "the locale de_DE.UTF-8 or what makes it (locales)"
+  e2e_skip_if_lacking
+  exec dbus-run-session -- bash "$0" --inside "$@"
+fi
+
+launcher_pid=""
+wm_pid=""
+speechd_pid=""
+orca_pid=""
+game_pid=""
+# Ended last named first: the game, Orca, the voice, the window manager,
+# the accessibility bus; then the X server.
+e2e_processes=(launcher_pid wm_pid speechd_pid orca_pid game_pid)
+e2e_begin
+work=$e2e_work
+
+# Orca can hang on its way out; whatever does not end within a few seconds
+# of being asked is killed, and then the rest goes as in every such test.
+# shellcheck disable=SC2317 # called from the EXIT trap
+end_surely() {
+  local pid=$1 _
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+# shellcheck disable=SC2317 # the EXIT trap
+orca_cleanup() {
+  end_surely "$game_pid"; game_pid=""
+  end_surely "$orca_pid"; orca_pid=""
+  end_surely "$speechd_pid"; speechd_pid=""
+  e2e_cleanup
+}
+trap orca_cleanup EXIT
+started=$(date +%s%N)
+
+# A home of its own: Orca finds no settings and writes its defaults there,
+# and nothing any program here writes leaves the work folder.
+mkdir -m 700 "$work/run" "$work/home" "$work/tmp"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
+export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+
+# German, made here when the system has no German locale.
+if ! has_german_locale; then
+  mkdir -p "$work/locale"
+  localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
+    { echo "orca: FAILED: the locale de_DE.UTF-8 could not be made:"; cat "$work/localedef.log"
+      exit 1; }
+  export LOCPATH="$work/locale"
+fi
+# Given only to the programs started below; this shell stays as it is.
+german=(LANG=de_DE.UTF-8 LANGUAGE=de_DE.UTF-8 LC_ALL= LC_MESSAGES=)
+
+# No sound reaches a device: ALSA knows only a null device, PulseAudio
+# clients find no server.
+cat >"$work/alsa.conf" <<'EOF'
+pcm.!default { type null }
+pcm.null { type null }
+ctl.!default { type hw card 0 }
+EOF
+export ALSA_CONFIG_PATH="$work/alsa.conf" PULSE_SERVER="unix:$work/run/no-sound-server"
+
+# A speech-dispatcher of its own: one voice, espeak-ng writing its sound to
+# /dev/null, on a socket in the work folder; Orca is sent there, and a
+# speech-dispatcher it might start itself would read the same settings.
+speechd_conf="$XDG_CONFIG_HOME/speech-dispatcher"
+mkdir -p "$speechd_conf/modules" "$work/speechd-log"
+cat >"$speechd_conf/speechd.conf" <<'EOF'
+LogLevel 3
+DefaultVolume 100
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "silent-espeak-ng" "sd_generic" "silent-espeak-ng.conf"
+DefaultModule silent-espeak-ng
+DefaultLanguage "de"
+EOF
+cat >"$speechd_conf/modules/silent-espeak-ng.conf" <<'EOF'
+GenericExecuteSynth \
+"printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -w /dev/null --stdin"
+GenericCmdDependency "espeak-ng"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "de" "MALE1" "de"
+AddVoice "en" "MALE1" "en"
+EOF
+export SPEECHD_ADDRESS="unix_socket:$work/run/speechd.sock"
+
+e2e_start_xvfb 1024x768x24
+
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+# shellcheck disable=SC2034 # ended through e2e_processes
+launcher_pid=$!
+
+# A window manager, so that windows become active and Orca follows them.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# shellcheck disable=SC2034 # ended through e2e_processes
+wm_pid=$!
+
+env "${german[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_conf" \
+  --socket-path "$work/run/speechd.sock" --log-dir "$work/speechd-log" \
+  --pid-file "$work/run/speechd.pid" >"$work/speechd.log" 2>&1 &
+speechd_pid=$!
+for _ in $(seq 100); do [ -S "$work/run/speechd.sock" ] && break; sleep 0.1; done
+[ -S "$work/run/speechd.sock" ] || {
+  echo "orca: FAILED: speech-dispatcher did not start:"; sed 's/^/  /' "$work/speechd.log"; exit 1
+}
+step "X server on $DISPLAY, openbox, speech-dispatcher on $work/run/speechd.sock"
+
+# Orca as /usr/bin/orca starts it, with its debug log written line by line
+# (its own --debug file is block-buffered, so nothing could be read while
+# it runs), and without its check for other Orcas of the same user, which
+# are on other buses and displays.
+env "${german[@]}" "$python" - "$work/orca-debug.log" >"$work/orca.log" 2>&1 <<'EOF' &
+import sys
+from orca import debug
+debug.debugLevel = debug.LEVEL_INFO
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
+sys.argv = ["orca"]
+launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+with open("/usr/bin/orca", encoding="utf-8") as source:
+    exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher)
+launcher["otherOrcas"] = lambda: []
+launcher["setProcessName"] = lambda name: False
+sys.exit(launcher["main"]())
+EOF
+orca_pid=$!
+
+# The game as a player lays it out.
+game="$work/game"
+e2e_game_folder "$build" "$game"
+
+status=0
+env "${german[@]}" "$python" "$here/orca-by-ear.py" --log "$work/orca-debug.log" \
+  --orca-pid "$orca_pid" --game "$game/Trabolin" --game-log "$work/game.log" \
+  --game-pid-file "$work/game.pid" || status=$?
+# The game was started by the script; its id comes back so that it is ended
+# with the rest.
+[ ! -s "$work/game.pid" ] || game_pid=$(cat "$work/game.pid")
+if [ "$status" -ne 0 ]; then
+  for log in orca.log speechd.log openbox.log game.log; do
+    [ -s "$work/$log" ] || continue
+    echo "orca: $log:"; tail -n 30 "$work/$log" | sed 's/^/  /'
+  done
+  kill -0 "$orca_pid" 2>/dev/null || echo "orca: Orca is no longer running"
+fi
+tenths=$((($(date +%s%N) - started) / 100000000))
+step "took $((tenths / 10)).$((tenths % 10)) s"
+exit "$status"
