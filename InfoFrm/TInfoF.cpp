@@ -115,6 +115,11 @@ void TInfoF::BuildLayout() {
     SetColour(Memo1, QPalette::Base, kAqua);
     Memo1->setGeometry(48, 73, 211, 144);
     Memo1->setAccessibleName(QStringLiteral("Hinweis"));
+    // The lines above the text box head the notice in it. Said so, a
+    // screen reader reads them with the dialog's description (which holds
+    // every line and the notice) rather than one by one, and leaves none
+    // out.
+    for (QLabel* heading : {Label1, Panel1, Label2, Label3}) heading->setBuddy(Memo1);
 
     Image1 = PictureLabel(this, "Image1", Artwork::InfoMineIcon(dpr), 267, 76);
     Image2 = PictureLabel(this, "Image2", Artwork::InfoFlagIcon(dpr), 6, 205);
@@ -195,6 +200,13 @@ bool TInfoF::eventFilter(QObject* watched, QEvent* event) {
 void TInfoF::FormActivate() {
     Label2->setText(QStringLiteral("V ") + QString::fromStdString(funky_.Version));
     Label2->adjustSize();
+    // What a screen reader reads as the dialog opens: the welcome line
+    // while it shows, the name, the version line and the notice.
+    QString lines;
+    if (!Label1->isHidden()) lines = Label1->text() + QLatin1Char(' ');
+    lines += Panel1->text() + QStringLiteral(". ") + Label2->text() + QStringLiteral(", ") +
+             Label3->text() + QStringLiteral(". ") + Memo1->toPlainText();
+    setAccessibleDescription(lines);
 }
 
 void TInfoF::BitBtn1Click() {

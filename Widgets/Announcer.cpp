@@ -1,25 +1,50 @@
 #include "Widgets/Announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
 
-// The interface whose description is the news being told, and the news.
-const QAccessibleInterface* telling = nullptr;
-QString told;
+constexpr char kNewsName[] = "Nachricht";
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-void TellDescription(QAccessibleInterface* source) {
-    QAccessibleEvent changed(source, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+// The notification: named after the news, painting nothing, taking no
+// input.
+class News : public QWidget {
+    Q_OBJECT
+public:
+    explicit News(QWidget* window) : QWidget(window) {
+        setObjectName(QLatin1String(kNewsName));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        hide();
+        static const bool known = [] {
+            QAccessible::installFactory([](const QString&, QObject* object) {
+                auto* news = qobject_cast<News*>(object);
+                return news != nullptr ? static_cast<QAccessibleInterface*>(
+                                             new QAccessibleWidget(news, QAccessible::Notification))
+                                       : nullptr;
+            });
+            return true;
+        }();
+        (void)known;
+    }
+};
+
+QWidget* WindowOf(QAccessibleInterface* source) {
+    for (QAccessibleInterface* at = source; at != nullptr; at = at->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(at->object())) return widget->window();
+    }
+    return nullptr;
 }
-#endif
 
 }  // namespace
 
-QString DescriptionWhileTold(const QAccessibleInterface* iface) {
-    return iface != nullptr && iface == telling ? told : QString();
+QWidget* NewsOf(const QWidget* window) {
+    return window != nullptr
+               ? window->findChild<News*>(QLatin1String(kNewsName), Qt::FindDirectChildrenOnly)
+               : nullptr;
 }
 
 void Announce(QAccessibleInterface* source, const QString& text) {
@@ -29,19 +54,15 @@ void Announce(QAccessibleInterface* source, const QString& text) {
     news.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&news);
 #else
-    if (auto* widget = qobject_cast<QWidget*>(source->object())) {
-        // A widget's interface answers with the widget's description,
-        // which tells each change itself.
-        const QString own = widget->accessibleDescription();
-        widget->setAccessibleDescription(text);
-        widget->setAccessibleDescription(own);
-        return;
-    }
-    telling = source;
-    told = text;
-    TellDescription(source);
-    telling = nullptr;
-    told.clear();
-    TellDescription(source);
+    QWidget* window = WindowOf(source);
+    if (window == nullptr || !window->isVisible()) return;
+    QWidget* news = NewsOf(window);
+    if (news == nullptr) news = new News(window);
+    // Hidden first, so that it shows anew even for the same words.
+    news->hide();
+    news->setAccessibleName(text);
+    news->show();
 #endif
 }
+
+#include "Announcer.moc"

@@ -3,8 +3,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Widgets/Announcer.h"
-
 namespace {
 
 // One square of the grid: its place in the table, its name read from the
@@ -29,9 +27,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return table_->CellName(row_, column_);
-        if (t == QAccessible::Description) return DescriptionWhileTold(this);
-        return {};
+        return t == QAccessible::Name ? table_->CellName(row_, column_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return table_->CellRect(row_, column_); }

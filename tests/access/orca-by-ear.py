@@ -206,7 +206,7 @@ def quoted(utterances):
                       for text, first, last, count in runs) or "nothing"
 
 
-def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
+def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_contain=()):
     """Presses the keys and checks that Orca begins to speak within the
     timeout and, before it falls quiet, says every one of the words; says
     what Orca said either way."""
@@ -223,6 +223,9 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None):
     if missing:
         fail(f"{what}: Orca did not say " + ", ".join(f"'{w}'" for w in missing) +
              f" after [{label}]")
+    wrong = [word for word in must_not_contain if word in text]
+    if wrong:
+        fail(f"{what}: Orca said " + ", ".join(f"'{w}'" for w in wrong) + f" after [{label}]")
     return everything
 
 
@@ -294,6 +297,8 @@ class Moment:
     within: float = PROMPT  # seconds in which Orca must begin to speak
     act: object = None  # instead of keys: a function that makes the moment
     count_calls: bool = False  # tell how many calls Orca made into the game
+    must_not_contain: list = field(default_factory=list)  # words Orca must not say
+    before: object = None  # a function run first (a file to prepare)
 
 
 GAME = {}
@@ -314,18 +319,66 @@ def start_game():
 # window "Trabolin" with the board "Spielfeld", a table of 10 rows and 15
 # columns of covered squares. The first arrow key shows the square cursor
 # on the first square in view; every further one moves it.
+def prepare_saved_game():
+    """Leaves a game of five columns and three rows in the game's Save.dat,
+    for "Laden": mines on the two first squares of the first row and on the
+    last square, every square covered."""
+    mines = {(1, 1), (1, 2), (3, 5)}  # (row, column), from 1
+    numbers = [5, 3, len(mines), 0, 0, 0, 0, 0]
+    for row in range(1, 4):
+        for column in range(1, 6):
+            numbers += [-127, 1, 1 if (row, column) in mines else 0]
+    save = os.path.join(os.path.dirname(GAME["exe"]), "daten", "Save.dat")
+    with open(save, "w", newline="") as out:
+        out.write("".join(f"{n}\r\n" for n in numbers))
+
+
 MOMENTS = [
     # Starting a program takes longer than a second; the greeting must be
-    # told as soon as it opens.
-    Moment("the greeting opens", act=start_game, must_contain=["Trabollin", "OK"],
+    # told as soon as it opens, every line of it and the notice.
+    Moment("the greeting opens", act=start_game,
+           must_contain=["Trabollin", "Willkommen zu", "Trabolin", "V 1.00",
+                         "Die Trabolin-Entwickler", "kostenlos", "OK"],
            within=15.0),
     Moment("Return closes the greeting; the main window", ["Return"],
            must_contain=["Trabollin", "Spielfeld"]),
-    Moment("the first arrow key shows the cursor", ["Right"], must_contain=["verdeckt"]),
+    # The first key only shows the cursor: the square and where it stands.
+    Moment("the first arrow key shows the cursor", ["Right"],
+           must_contain=["verdeckt", "Zeile 1, Spalte 1"]),
     Moment("one square right", ["Right"], must_contain=["verdeckt"]),
     Moment("one square down", ["Down"], must_contain=["verdeckt"], count_calls=True),
     Moment("one square up", ["Up"], must_contain=["verdeckt"]),
     Moment("one square left", ["Left"], must_contain=["verdeckt"]),
+    Moment("I tells the status", ["i"],
+           must_contain=["Finden: 12", "Bomben: 12", "Feld: 15 mal 10"]),
+    # The menus: each one's name and its highlighted item, and never the
+    # board while a menu is open.
+    Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
+           must_not_contain=["Spielfeld"]),
+    Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Spielart", "Steigend"],
+           must_not_contain=["Spielfeld"]),
+    Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Disk", "Laden"],
+           must_not_contain=["Spielfeld"], before=prepare_saved_game),
+    Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
+    Moment("Ctrl+Home: the first square", ["ctrl+Home"], must_contain=["verdeckt"]),
+    Moment("I on the loaded field", ["i"],
+           must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
+    Moment("to row 1, column 3", ["Right", "Right"], must_contain=["verdeckt"]),
+    Moment("Space opens a count", ["space"], must_contain=["1"]),
+    Moment("F on an opened square says it again", ["f"], must_contain=["1"]),
+    Moment("to row 3, column 1", ["Down", "Down", "Home"], must_contain=["verdeckt"]),
+    Moment("Return opens a flood", ["Return"], must_contain=["leer", "Felder ge\u00f6ffnet"]),
+    Moment("to row 2, column 5", ["Up", "End"], must_contain=["verdeckt"]),
+    Moment("F flags", ["f"], must_contain=["Fahne"]),
+    Moment("F again: a question mark", ["f"], must_contain=["Fragezeichen"]),
+    Moment("Ctrl+Space: covered again", ["ctrl+space"], must_contain=["verdeckt"]),
+    Moment("Space on the first mine: the bonus's message", ["ctrl+Home", "space"],
+           must_contain=["Minenbonus"], within=2.0),
+    Moment("Return closes the message: the board's square", ["Return"],
+           must_contain=["Fahne"]),
+    Moment("Space on the second mine: the loss", ["Right", "space"],
+           must_contain=["verloren", "Zeile 1, Spalte 2"]),
+    Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
 ]
 
 
@@ -357,13 +410,15 @@ def main():
 
     try:
         for moment in MOMENTS:
+            if moment.before is not None:
+                moment.before()
             if not moment.count_calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act)
+                              moment.act, moment.must_not_contain)
                 continue
             with BusCalls(GAME["process"].pid) as calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act)
+                              moment.act, moment.must_not_contain)
             say(f"  calls from Orca into the game: {calls.summary()}")
     finally:
         game = GAME.get("process")

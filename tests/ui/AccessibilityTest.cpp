@@ -79,10 +79,10 @@ void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Announcement)
         told.spoken = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
 #else
-    // Before announcements, news is the focused object's description while
-    // its change is told.
-    if (event->type() == QAccessible::DescriptionChanged && about != nullptr)
-        told.spoken = about->text(QAccessible::Description);
+    // Before announcements, news is a notification that shows.
+    if (event->type() == QAccessible::ObjectShow && about != nullptr &&
+        about->role() == QAccessible::Notification)
+        told.spoken = about->text(QAccessible::Name);
 #endif
     if (event->type() == QAccessible::TableModelChanged) {
         auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
@@ -201,7 +201,6 @@ private slots:
     void eachMomentIsSpokenOnce();
     void theLossIsSpokenWithItsSquare();
     void theStatusKeySaysTheGameAsItIsNow();
-    void newsLeavesNoDescriptionBehind();
     void theEditorSpeaksItsSquaresAndItsField();
 };
 
@@ -787,20 +786,6 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     QVERIFY(!title.isEmpty());
 }
 
-// News is not left behind as what a square or button describes itself as.
-void AccessibilityTest::newsLeavesNoDescriptionBehind() {
-    Game w({"*....", ".....", "....."});
-    QTRY_VERIFY(w.Board()->hasFocus());
-    w.CursorTo({2, 1});
-    Heard().clear();
-    QTest::keyClick(w.Board(), Qt::Key_Space);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("1")});
-    QVERIFY(Table(w.Board())->CursorCell()->text(QAccessible::Description).isEmpty());
-    QTest::keyClick(w.Board(), Qt::Key_I);
-    QVERIFY(Table(w.Board())->CursorCell()->text(QAccessible::Description).isEmpty());
-    QVERIFY(Table(w.Board())->text(QAccessible::Description).isEmpty());
-}
-
 void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     Game w;
     w.mainF->Benutzerdeffiniert1Click();
@@ -824,7 +809,8 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     const QString summary = Find<QLabel>(w.benutzerF.get(), "Panel1")->text();
     QVERIFY(summary.contains(QStringLiteral("12")));
     QCOMPARE(Spoken(), QStringList{summary});
-    QVERIFY(Accessible(ok)->text(QAccessible::Description).isEmpty());
+    // The news came from the editor's window and left the keyboard on "OK".
+    QCOMPARE(QApplication::focusWidget(), ok);
     w.benutzerF->hide();
 }
 
