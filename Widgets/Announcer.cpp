@@ -8,10 +8,10 @@ namespace {
 
 constexpr char kNewsName[] = "Nachricht";
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notification: named after the news, painting nothing, taking no
 // input.
 class News : public QWidget {
-    Q_OBJECT
 public:
     explicit News(QWidget* window) : QWidget(window) {
         setObjectName(QLatin1String(kNewsName));
@@ -21,7 +21,7 @@ public:
         hide();
         static const bool known = [] {
             QAccessible::installFactory([](const QString&, QObject* object) {
-                auto* news = qobject_cast<News*>(object);
+                auto* news = dynamic_cast<News*>(object);
                 return news != nullptr ? static_cast<QAccessibleInterface*>(
                                              new QAccessibleWidget(news, QAccessible::Notification))
                                        : nullptr;
@@ -38,12 +38,13 @@ QWidget* WindowOf(QAccessibleInterface* source) {
     }
     return nullptr;
 }
+#endif
 
 }  // namespace
 
 QWidget* NewsOf(const QWidget* window) {
     return window != nullptr
-               ? window->findChild<News*>(QLatin1String(kNewsName), Qt::FindDirectChildrenOnly)
+               ? window->findChild<QWidget*>(QLatin1String(kNewsName), Qt::FindDirectChildrenOnly)
                : nullptr;
 }
 
@@ -64,5 +65,3 @@ void Announce(QAccessibleInterface* source, const QString& text) {
     news->show();
 #endif
 }
-
-#include "Announcer.moc"
