@@ -118,9 +118,15 @@ bool GridAnnouncer::eventFilter(QObject* watched, QEvent* event) {
             // The grid gets the focus back: after Qt has told the grid
             // itself, the square under the cursor takes it. Not while a
             // menu is open: going from one menu to the next hands the
-            // focus back for a moment.
-            QTimer::singleShot(0, this, [this] {
-                if (QApplication::activePopupWidget() == nullptr) AnnounceFocus();
+            // focus back for a moment. When the window comes back (a
+            // message closed), the screen reader hears of the window
+            // after this; the square is told a moment later, so that it
+            // is the last word.
+            const bool windowBack =
+                static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+            QTimer::singleShot(windowBack ? kAfterWindowMilliseconds : 0, this, [this] {
+                if (QApplication::activePopupWidget() == nullptr && grid_->hasFocus())
+                    AnnounceFocus();
             });
         }
     }

@@ -32,6 +32,9 @@ public:
     // that has the focus, else from the grid itself.
     void Speak(const QString& text);
 
+    // How long after its window comes back the grid's square is told.
+    static constexpr int kAfterWindowMilliseconds = 150;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

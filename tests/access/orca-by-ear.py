@@ -143,7 +143,7 @@ def listen(seconds):
     LOG.settle()
 
 
-def until_quiet(quiet=0.6, longest=5.0):
+def until_quiet(quiet=1.0, longest=5.0):
     """Waits until Orca has said nothing for `quiet` seconds."""
     end = time.monotonic() + longest
     count = len(LOG.spoken)
@@ -329,19 +329,6 @@ def start_game():
 # window "Trabolin" with the board "Spielfeld", a table of 10 rows and 15
 # columns of covered squares. The first arrow key shows the square cursor
 # on the first square in view; every further one moves it.
-def keyboard_to_the_game():
-    """Says which window has the X keyboard focus, and gives it to the
-    game's main window if another has it."""
-    focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
-                           capture_output=True, text=True).stdout.strip()
-    say(f"  the keyboard is with the window '{focus}'")
-    if focus != "Trabolin":
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Trabolin$"],
-                               capture_output=True, text=True).stdout.split()
-        for window in found:
-            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
-
-
 def prepare_saved_game():
     """Leaves a game of five columns and three rows in the game's Save.dat,
     for "Laden": mines on the two first squares of the first row and on the
@@ -363,12 +350,6 @@ ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
 # new menu's item, and Orca reads the board instead of the menu.
 MENU_GAP = "the next menu is not read: the board's focus comes after it"
 
-# After "Laden" from the menu here, the keys pressed reach the game's
-# window but not its board: nothing changes and Orca says nothing. Not yet
-# understood; the announcements of these moments are checked in-process by
-# the window tests.
-LOADED_GAP = "after \"Laden\" from the menu, the keys do not reach the board here"
-
 MOMENTS = [
     # Starting a program takes longer than a second; the greeting must be
     # told as soon as it opens, every line of it and the notice.
@@ -376,8 +357,9 @@ MOMENTS = [
            must_contain=["Trabollin", "Willkommen zu", "Trabolin", "V 1.00",
                          "Die Trabolin-Entwickler", "kostenlos", "OK"],
            within=15.0),
+    # "OK" plays its cue to the end before the dialog closes (about 0.7 s).
     Moment("Return closes the greeting; the main window", ["Return"],
-           must_contain=["Trabollin", "Spielfeld"]),
+           must_contain=["Trabollin", "Spielfeld"], within=2.0),
     # The first key only shows the cursor: the square and where it stands.
     Moment("the first arrow key shows the cursor", ["Right"],
            must_contain=["verdeckt", "Zeile 1, Spalte 1"]),
@@ -398,27 +380,26 @@ MOMENTS = [
     Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Disk", "Laden"],
            must_not_contain=["Spielfeld"], before=prepare_saved_game, known_gap=MENU_GAP),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
-    # The new field kept the cursor on row 1, column 2.
-    Moment("Left: the first square", ["Escape", "Left"], must_contain=["verdeckt"],
-           before=keyboard_to_the_game, known_gap=LOADED_GAP),
+    # The new field kept the cursor on row 1, column 1.
+    Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),
     Moment("I on the loaded field", ["i"],
-           must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"], known_gap=LOADED_GAP),
-    Moment("to row 1, column 3", ["Right", "Right"], must_contain=["verdeckt"], known_gap=LOADED_GAP),
-    Moment("Space opens a count", ["space"], must_contain=["1"], known_gap=LOADED_GAP),
-    Moment("F on an opened square says it again", ["f"], must_contain=["1"], known_gap=LOADED_GAP),
-    Moment("to row 3, column 1", ["Down", "Down", "Home"], must_contain=["verdeckt"], known_gap=LOADED_GAP),
-    Moment("Return opens a flood", ["Return"], must_contain=["leer", "Felder ge\u00f6ffnet"], known_gap=LOADED_GAP),
-    Moment("to row 2, column 5", ["Up", "End"], must_contain=["verdeckt"], known_gap=LOADED_GAP),
-    Moment("F flags", ["f"], must_contain=["Fahne"], known_gap=LOADED_GAP),
-    Moment("F again: a question mark", ["f"], must_contain=["Fragezeichen"], known_gap=LOADED_GAP),
-    Moment("Ctrl+Space: covered again", ["ctrl+space"], must_contain=["verdeckt"], known_gap=LOADED_GAP),
+           must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
+    Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
+    Moment("Space opens a count", ["space"], must_contain=["1"]),
+    Moment("F on an opened square says it again", ["f"], must_contain=["1"]),
+    Moment("to row 3, column 1", ["Down", "Down", "Home"], must_contain=["verdeckt"]),
+    Moment("Return opens a flood", ["Return"], must_contain=["leer", "Felder ge\u00f6ffnet"]),
+    Moment("to row 2, column 5", ["Up", "End"], must_contain=["verdeckt"]),
+    Moment("F flags", ["f"], must_contain=["Fahne"]),
+    Moment("F again: a question mark", ["f"], must_contain=["Fragezeichen"]),
+    Moment("Ctrl+Space: covered again", ["ctrl+space"], must_contain=["verdeckt"]),
     Moment("Space on the first mine: the bonus's message", ["Up", "Home", "space"],
-           must_contain=["Minenbonus"], within=2.0, known_gap=LOADED_GAP),
+           must_contain=["Minenbonus"], within=2.0),
     Moment("Return closes the message: the board's square", ["Return"],
-           must_contain=["Fahne"], known_gap=LOADED_GAP),
+           must_contain=["Fahne"]),
     Moment("Space on the second mine: the loss", ["Right", "space"],
-           must_contain=["verloren", "Zeile 1, Spalte 2"], known_gap=LOADED_GAP),
-    Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"], known_gap=LOADED_GAP),
+           must_contain=["verloren", "Zeile 1, Spalte 2"]),
+    Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
 ]
 
 
