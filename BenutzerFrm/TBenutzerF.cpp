@@ -19,6 +19,7 @@
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Platform/Qt/QtCanvas.h"
+#include "Widgets/FocusMark.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
@@ -54,8 +55,9 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, i
     return label;
 }
 
+// The edits carry the focus mark over their frame.
 QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
-    auto* edit = Named(new QLineEdit(parent), name);
+    auto* edit = Named(new FocusMarked<QLineEdit>(0, parent), name);
     edit->setFont(EditFont());
     edit->setMaxLength(3);
     edit->setGeometry(x, 5, 31, 23);
@@ -63,7 +65,7 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* button = Named(new QPushButton(text, parent), name);
+    auto* button = Named(new FocusMarked<QPushButton>(FocusMark::kButtonInset, text, parent), name);
     button->setGeometry(place);
     return button;
 }
@@ -158,10 +160,12 @@ void TBenutzerF::BuildLayout() {
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Run([this] { BitBtn4Click(); }); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5Click(); }); });
 
+    // Tab walks the window as it reads: the three edits and "OK" along the
+    // top, the buttons along the bottom, then the box.
     setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BitBtn1);
-    setTabOrder(BitBtn1, Edit3);
-    setTabOrder(Edit3, BitBtn2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn5);
     setTabOrder(BitBtn5, BitBtn4);

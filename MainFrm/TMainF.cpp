@@ -302,6 +302,7 @@ void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spade
 // ---- Start-up -----------------------------------------------------------
 
 void TMainF::ShowInformation() {
+    // "OK" accepts the dialog and Escape rejects it; the game goes on alike.
     if (information_ != nullptr) information_->exec();
     Image1->setFocus(Qt::OtherFocusReason);
 }

@@ -2,9 +2,11 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
+#include "tests/ui/support/FocusPixels.h"
 
 void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture) {
     GameState& state = window.Game().state;
@@ -49,11 +51,45 @@ QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect
             const int fromEdge =
                 std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
             QColor expected = plain.pixelColor(x, y);
-            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
-            if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
+            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(255, 255, 255);
+            if (fromEdge >= ring && fromEdge < 3 * ring) expected = QColor(0, 0, 0);
             if (framed.pixelColor(x, y) != expected)
                 return QStringLiteral("pixel %1,%2").arg(x).arg(y);
         }
+    }
+    return {};
+}
+
+QString FrameContrastFault(const QImage& plain, const QImage& framed, const DeviceRect& box,
+                           int thickness) {
+    struct Side {
+        const char* name;
+        // The pixel at a depth into the frame, counted from the box's edge.
+        std::function<QPoint(int)> at;
+    };
+    const int middleX = (box.left + box.right) / 2;
+    const int middleY = (box.top + box.bottom) / 2;
+    const Side sides[] = {
+        {"left", [&](int depth) { return QPoint(box.left + depth, middleY); }},
+        {"right", [&](int depth) { return QPoint(box.right - 1 - depth, middleY); }},
+        {"top", [&](int depth) { return QPoint(middleX, box.top + depth); }},
+        {"bottom", [&](int depth) { return QPoint(middleX, box.bottom - 1 - depth); }},
+    };
+    const QRect image = plain.rect();
+    for (const Side& side : sides) {
+        int changed = 0;
+        for (int depth = 0; depth < thickness; ++depth)
+            if (Contrast(framed.pixelColor(side.at(depth)), plain.pixelColor(side.at(depth))) >= 3)
+                ++changed;
+        const auto standsOutFrom = [&](QPoint neighbour) {
+            if (!image.contains(neighbour)) return true;
+            for (int depth = 0; depth < thickness; ++depth)
+                if (Contrast(framed.pixelColor(side.at(depth)), plain.pixelColor(neighbour)) >= 3)
+                    return true;
+            return false;
+        };
+        if (changed < 2 || !standsOutFrom(side.at(-1)) || !standsOutFrom(side.at(thickness)))
+            return QString::fromLatin1(side.name);
     }
     return {};
 }
