@@ -70,6 +70,18 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
     return button;
 }
 
+// The scroll box around the paint box. Tab leaves the paint box without
+// moving the view: Qt's scroll area would bring its child into view on the
+// way out, a jump of a few pixels; the cursor keeps its square in view
+// itself.
+class ScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 }  // namespace
 
 TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
@@ -121,7 +133,7 @@ void TBenutzerF::BuildLayout() {
     BitBtn1->setDefault(true);
     column->addWidget(Panel2);
 
-    ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
+    ScrollBox1 = Named(new ScrollBox(this), "ScrollBox1");
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);

@@ -280,8 +280,9 @@ void KeyboardTest::keyReachesTheControllerAndItsFrame() {
     const auto frameAt = [&](Square square) {
         const QImage screen = w.Board()->grab().toImage();
         const BoardPixel corner = SquareCorner(24, w.Horizontal(), w.Vertical(), square);
-        return screen.pixelColor(corner.x, corner.y) == QColor(0, 0, 0) &&
-               screen.pixelColor(corner.x + 1, corner.y + 1) == QColor(255, 255, 0);
+        return screen.pixelColor(corner.x, corner.y) == QColor(255, 255, 255) &&
+               screen.pixelColor(corner.x + 1, corner.y + 1) == QColor(0, 0, 0) &&
+               screen.pixelColor(corner.x + 2, corner.y + 2) == QColor(0, 0, 0);
     };
     QVERIFY(!w.mainF->Controller().CursorShown());
     QVERIFY(!frameAt({1, 1}));

@@ -1,5 +1,10 @@
 #include "tests/ui/support/FocusPixels.h"
 
+#include "tests/ui/support/ScreenPixels.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -56,4 +61,29 @@ bool ShowsFocusMark(const QImage& image, const QRect& area) {
         if (standingOut * 4 >= static_cast<int>(within.size()) * 3) return true;
     }
     return false;
+}
+
+void CheckFocusMarkComesWithTheKeyboard(QWidget* control, QWidget* shown, bool clickable) {
+    const auto marked = [shown] { return ShowsFocusMark(OnScreen(shown), shown->rect()); };
+    const auto key = [](Qt::Key which) { QTest::keyClick(QApplication::focusWidget(), which); };
+    control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    key(Qt::Key_Backtab);
+    QVERIFY(!control->hasFocus());
+    QTRY_VERIFY(!marked());
+
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control);
+    QTRY_VERIFY(marked());
+    key(Qt::Key_Backtab);
+    QVERIFY(!control->hasFocus());
+    QTRY_VERIFY(!marked());
+
+    if (!clickable) return;
+    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(QApplication::focusWidget(), control);
+    // Long enough for any repaint to reach the screen.
+    QTest::qWait(50);
+    QVERIFY(!marked());
 }
