@@ -17,14 +17,27 @@ void FocusMark::FocusIn(Qt::FocusReason reason) {
     }
 }
 
-void FocusMark::Paint(QPainter& painter, const QWidget& widget, const QRect& box) const {
-    if (!Shown(widget) || box.width() < 2 * kWidth || box.height() < 2 * kWidth) return;
-    const QColor colour = widget.palette().color(QPalette::WindowText);
+namespace {
+
+// A ring `width` pixels wide along the inside of the box.
+void Ring(QPainter& painter, const QRect& box, int width, const QColor& colour) {
     const int right = box.x() + box.width();
     const int bottom = box.y() + box.height();
-    painter.fillRect(QRect(box.x(), box.y(), box.width(), kWidth), colour);
-    painter.fillRect(QRect(box.x(), bottom - kWidth, box.width(), kWidth), colour);
-    painter.fillRect(QRect(box.x(), box.y() + kWidth, kWidth, box.height() - 2 * kWidth), colour);
-    painter.fillRect(QRect(right - kWidth, box.y() + kWidth, kWidth, box.height() - 2 * kWidth),
+    painter.fillRect(QRect(box.x(), box.y(), box.width(), width), colour);
+    painter.fillRect(QRect(box.x(), bottom - width, box.width(), width), colour);
+    painter.fillRect(QRect(box.x(), box.y() + width, width, box.height() - 2 * width), colour);
+    painter.fillRect(QRect(right - width, box.y() + width, width, box.height() - 2 * width),
                      colour);
+}
+
+}  // namespace
+
+void FocusMark::Paint(QPainter& painter, const QWidget& widget, const QRect& box) const {
+    const int inset = kWidth + kLining;
+    if (!Shown(widget) || box.width() <= 2 * inset || box.height() <= 2 * inset) return;
+    const QColor colour = widget.palette().color(QPalette::WindowText);
+    // White lines dark text's mark, black light text's.
+    const QColor lining = colour.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    Ring(painter, box, kWidth, colour);
+    Ring(painter, box.adjusted(kWidth, kWidth, -kWidth, -kWidth), kLining, lining);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The mark of a control that has the keyboard's focus: a rectangle two
-// pixels wide in the window's text colour, drawn over whatever the style
-// painted, so that a player who plays by the keyboard sees at a glance
-// where the focus is, whatever the style's own focus looks like. A control
-// that took the focus from a mouse click shows no mark.
+// pixels wide in the window's text colour, lined inside by a pixel of white
+// (black where the text is light) that keeps it apart from dark lines and
+// pictures beneath, drawn over whatever the style painted, so that a player
+// who plays by the keyboard sees at a glance where the focus is, whatever
+// the style's own focus looks like. A control that took the focus from a
+// mouse click shows no mark.
 #include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@
 class FocusMark {
 public:
     static constexpr int kWidth = 2;
+    static constexpr int kLining = 1;
     // How far inside a push button's edge the mark lies, clear of the
     // style's frame.
     static constexpr int kButtonInset = 2;

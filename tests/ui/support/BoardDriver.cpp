@@ -64,32 +64,47 @@ QString FrameContrastFault(const QImage& plain, const QImage& framed, const Devi
                            int thickness) {
     struct Side {
         const char* name;
-        // The pixel at a depth into the frame, counted from the box's edge.
-        std::function<QPoint(int)> at;
+        // The pixel `along` pixels from the side's start and `depth` into
+        // the frame, counted from the box's edge.
+        std::function<QPoint(int along, int depth)> at;
+        int length;
     };
-    const int middleX = (box.left + box.right) / 2;
-    const int middleY = (box.top + box.bottom) / 2;
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
     const Side sides[] = {
-        {"left", [&](int depth) { return QPoint(box.left + depth, middleY); }},
-        {"right", [&](int depth) { return QPoint(box.right - 1 - depth, middleY); }},
-        {"top", [&](int depth) { return QPoint(middleX, box.top + depth); }},
-        {"bottom", [&](int depth) { return QPoint(middleX, box.bottom - 1 - depth); }},
+        {"left", [&](int along, int depth) { return QPoint(box.left + depth, box.top + along); },
+         height},
+        {"right",
+         [&](int along, int depth) { return QPoint(box.right - 1 - depth, box.top + along); },
+         height},
+        {"top", [&](int along, int depth) { return QPoint(box.left + along, box.top + depth); },
+         width},
+        {"bottom",
+         [&](int along, int depth) { return QPoint(box.left + along, box.bottom - 1 - depth); },
+         width},
     };
     const QRect image = plain.rect();
-    for (const Side& side : sides) {
+    const auto standsOut = [&](const Side& side, int along) {
+        const auto framedAt = [&](int depth) { return framed.pixelColor(side.at(along, depth)); };
         int changed = 0;
         for (int depth = 0; depth < thickness; ++depth)
-            if (Contrast(framed.pixelColor(side.at(depth)), plain.pixelColor(side.at(depth))) >= 3)
-                ++changed;
-        const auto standsOutFrom = [&](QPoint neighbour) {
+            if (Contrast(framedAt(depth), plain.pixelColor(side.at(along, depth))) >= 3) ++changed;
+        const auto apartFrom = [&](QPoint neighbour) {
             if (!image.contains(neighbour)) return true;
             for (int depth = 0; depth < thickness; ++depth)
-                if (Contrast(framed.pixelColor(side.at(depth)), plain.pixelColor(neighbour)) >= 3)
-                    return true;
+                if (Contrast(framedAt(depth), plain.pixelColor(neighbour)) >= 3) return true;
             return false;
         };
-        if (changed < 2 || !standsOutFrom(side.at(-1)) || !standsOutFrom(side.at(thickness)))
-            return QString::fromLatin1(side.name);
+        return changed >= 2 && apartFrom(side.at(along, -1)) &&
+               apartFrom(side.at(along, thickness));
+    };
+    for (const Side& side : sides) {
+        // Along the side between the corners, where the frame crosses the
+        // square's face.
+        int lines = 0, clear = 0;
+        for (int along = thickness; along < side.length - thickness; ++along, ++lines)
+            if (standsOut(side, along)) ++clear;
+        if (lines == 0 || clear * 4 < lines * 3) return QString::fromLatin1(side.name);
     }
     return {};
 }

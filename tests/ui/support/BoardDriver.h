@@ -36,11 +36,11 @@ std::vector<std::string> CueNames(const FakePlatform& platform, const Funky& fun
 QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect& box, int ring);
 
 // Whether the cursor's frame, `thickness` device pixels wide inside the
-// box, stands out from the square it marks, judged across the middle of
-// each side: at least two of its pixels there differ from what was there
-// by a contrast of 3:1 or more (so it cannot vanish into a grid line or a
-// bevel), and the frame has a pixel that contrasts that much with the
-// pixel just outside it and one that does with the pixel just inside.
-// Empty when so; else the side that does not.
+// box, stands out from the square it marks. Across the frame, at three in
+// four places along each side at least: two or more of its pixels differ
+// from what was there by a contrast of 3:1 or more (so that it cannot
+// vanish into a grid line or a bevel), and it has a pixel that contrasts
+// that much with the pixel just outside it and one that does with the
+// pixel just inside. Empty when so; else the side where it does not.
 QString FrameContrastFault(const QImage& plain, const QImage& framed, const DeviceRect& box,
                            int thickness);
