@@ -77,7 +77,12 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     FormCreate();
 }
 
-TMainF::~TMainF() = default;
+TMainF::~TMainF() {
+    // The board gives up the focus while the controller it draws the
+    // cursor's frame from is still there: the window's own teardown, after
+    // the members are gone, would otherwise take the focus from it then.
+    Image1->clearFocus();
+}
 
 void TMainF::BuildMenu() {
     QMenuBar* bar = menuBar();
