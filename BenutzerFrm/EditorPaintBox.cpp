@@ -1,5 +1,6 @@
 #include "BenutzerFrm/EditorPaintBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -29,8 +30,10 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     PaintEditorSquares(
         field_, canvas,
         SquaresTouching(field_, area.left(), area.top(), area.right() + 1, area.bottom() + 1));
-    // The box scrolls in a scroll area: the frame is drawn wherever it is.
-    if (!controller_.CursorOnField()) return;
+    // The box scrolls in a scroll area: the focus mark goes along the edge
+    // of the part in view, and the cursor's frame is drawn wherever it is.
+    focusMark_.Paint(painter, *this, visibleRegion().boundingRect());
+    if (!hasFocus() || !controller_.CursorOnField()) return;
     // The frame over the square with its outline, on whole device pixels.
     const qreal scale = painter.deviceTransform().m11();
     if (scale <= 0) return;
@@ -62,6 +65,15 @@ void EditorPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint at = PixelAt(event);
     emit released(at.x(), at.y());
 }
+
+// The cursor's frame and the focus mark come and go with the focus; the
+// part in view is all that shows either.
+void EditorPaintBox::focusInEvent(QFocusEvent* event) {
+    focusMark_.FocusIn(event->reason());
+    update();
+}
+
+void EditorPaintBox::focusOutEvent(QFocusEvent*) { update(); }
 
 void EditorPaintBox::keyPressEvent(QKeyEvent* event) {
     if (!TakeBoardKey(*event, [this](const BoardCommand& command) { emit boardKey(command); }))

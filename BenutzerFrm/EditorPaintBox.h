@@ -3,12 +3,14 @@
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "Code/BoardController.h"
+#include "Widgets/FocusMark.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
 // that a paint event asks for, straight from the field, with the keyboard
 // cursor's frame, and reports the pointer's moves, the mouse releases and
 // the board's keys. It keeps no copy of the field; the cursor is the
-// editor's board controller's.
+// editor's board controller's. While the box has the keyboard's focus it
+// shows the cursor's frame and the focus mark along the part of it in view.
 class EditorPaintBox : public QWidget {
     Q_OBJECT
 public:
@@ -33,8 +35,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const EditorField& field_;
     const BoardController& controller_;
+    FocusMark focusMark_;
 };

@@ -21,6 +21,7 @@
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/Announcer.h"
+#include "Widgets/FocusMark.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
@@ -56,8 +57,9 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, i
     return label;
 }
 
+// The edits carry the focus mark over their frame.
 QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
-    auto* edit = Named(new QLineEdit(parent), name);
+    auto* edit = Named(new FocusMarked<QLineEdit>(0, parent), name);
     edit->setFont(EditFont());
     edit->setMaxLength(3);
     edit->setGeometry(x, 5, 31, 23);
@@ -65,10 +67,22 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* button = Named(new QPushButton(text, parent), name);
+    auto* button = Named(new FocusMarked<QPushButton>(FocusMark::kButtonInset, text, parent), name);
     button->setGeometry(place);
     return button;
 }
+
+// The scroll box around the paint box. Tab leaves the paint box without
+// moving the view: Qt's scroll area would bring its child into view on the
+// way out, a jump of a few pixels; the cursor keeps its square in view
+// itself.
+class ScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 }  // namespace
 
@@ -121,7 +135,7 @@ void TBenutzerF::BuildLayout() {
     BitBtn1->setDefault(true);
     column->addWidget(Panel2);
 
-    ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
+    ScrollBox1 = Named(new ScrollBox(this), "ScrollBox1");
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
@@ -160,10 +174,12 @@ void TBenutzerF::BuildLayout() {
     connect(BitBtn4, &QPushButton::clicked, this, [this] { Run([this] { BitBtn4Click(); }); });
     connect(BitBtn5, &QPushButton::clicked, this, [this] { Run([this] { BitBtn5Click(); }); });
 
+    // Tab walks the window as it reads: the three edits and "OK" along the
+    // top, the buttons along the bottom, then the box.
     setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BitBtn1);
-    setTabOrder(BitBtn1, Edit3);
-    setTabOrder(Edit3, BitBtn2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
     setTabOrder(BitBtn2, BitBtn3);
     setTabOrder(BitBtn3, BitBtn5);
     setTabOrder(BitBtn5, BitBtn4);

@@ -118,6 +118,6 @@ void PaintCursorFrame(Canvas& canvas, const DeviceRect& box, int ring) {
         canvas.FillRect(r.right - width, r.top + width, r.right, r.bottom - width);
     };
     frame(box, ring, kCursorOuter);
-    frame({box.left + ring, box.top + ring, box.right - ring, box.bottom - ring}, ring,
-          kCursorInner);
+    frame({box.left + ring, box.top + ring, box.right - ring, box.bottom - ring},
+          kCursorInnerRings * ring, kCursorInner);
 }

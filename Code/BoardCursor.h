@@ -87,15 +87,19 @@ struct DeviceRect {
 // device pixel, as the squares' own edges fall.
 DeviceRect ToDevicePixels(int left, int top, int right, int bottom, double scale);
 
-// How wide each of the frame's two rings is in device pixels: one board
-// pixel, rounded to whole device pixels and never less than one.
+// How wide each of the frame's rings is in device pixels: one board pixel,
+// rounded to whole device pixels and never less than one.
 int CursorRingWidth(double scale);
 
 // The cursor's frame inside the rectangle, on a canvas that counts device
-// pixels: a black ring along the edge and a yellow one inside it, each
-// `ring` pixels wide, so that it shows on light and dark squares alike.
-// Nothing inside the rings is touched.
+// pixels: a white ring `ring` pixels wide along the edge and a black one
+// twice as wide inside it. The black stands out on the light faces, the red
+// of a mine and the bevels; the white keeps it apart from dark faces and
+// from the black lines of a grid that the edge may lie on. Nothing inside
+// the rings is touched.
 void PaintCursorFrame(Canvas& canvas, const DeviceRect& box, int ring);
 
-inline constexpr Colour kCursorOuter{0, 0, 0};
-inline constexpr Colour kCursorInner{255, 255, 0};
+inline constexpr Colour kCursorOuter{255, 255, 255};
+inline constexpr Colour kCursorInner{0, 0, 0};
+// The inner ring is this many rings wide.
+inline constexpr int kCursorInnerRings = 2;

@@ -66,7 +66,10 @@ TInfoF::TInfoF(Funky& funky, QWidget* parent, bool ownTitleBar)
     : QDialog(parent), GuardedHandlers(funky.platform.messages), funky_(funky) {
     setObjectName(QStringLiteral("InfoF"));
     // A title bar with its caption only: no system menu, no close,
-    // minimise or maximise button. The one way out is "OK".
+    // minimise or maximise button. The way out is "OK"; Escape closes the
+    // dialog as well, the way a window is closed: without the cue, and the
+    // greeting stays for the next showing. Whoever showed it goes on alike
+    // either way.
     setWindowFlags(ownTitleBar ? Qt::Dialog | Qt::FramelessWindowHint
                                : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Trabollin"));
@@ -174,16 +177,6 @@ void TInfoF::PlaceOnScreen() {
     QtWindowGeometry window(*this);
     CentreWindow(funky_, nullptr, window, 0, 0);
     move(std::max(x(), 0), std::max(y(), 0));
-}
-
-// The dialog has no close box and no cancel button: Escape leaves it
-// open, so "OK" is the way out.
-void TInfoF::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 // The text box keeps Enter for itself instead of passing it on to "OK".

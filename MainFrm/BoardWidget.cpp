@@ -1,5 +1,6 @@
 #include "MainFrm/BoardWidget.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -52,7 +53,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
               area.top(), area.right() + 1, area.bottom() + 1, spade_);
-    if (controller_.CursorInView()) PaintCursor(painter);
+    if (hasFocus() && controller_.CursorInView()) PaintCursor(painter);
     painting_ = false;
 }
 
@@ -71,6 +72,20 @@ void BoardWidget::PaintCursor(QPainter& painter) {
     PaintCursorFrame(canvas, ToDevicePixels(x, y, x + size, y + size, scale),
                      CursorRingWidth(scale));
     painter.restore();
+}
+
+void BoardWidget::focusInEvent(QFocusEvent*) { UpdateCursorSquare(); }
+
+void BoardWidget::focusOutEvent(QFocusEvent*) { UpdateCursorSquare(); }
+
+void BoardWidget::UpdateCursorSquare() {
+    if (!controller_.CursorInView()) return;
+    const int size = state_.CellSize;
+    const auto [x, y] =
+        SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(), CursorSquare());
+    // A pixel more all round: at a fractional scale the frame's edges are
+    // rounded to whole device pixels.
+    update(QRect(x, y, size, size).adjusted(-1, -1, 1, 1));
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {

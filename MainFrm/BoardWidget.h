@@ -11,7 +11,8 @@ class BoardHost;
 // The board `Image1`: paints the squares in view from the game record and
 // reports mouse releases and the board's keys. It keeps no copy of the
 // field; what it remembers is the square that shows the spade during a
-// reveal's pause. The keyboard cursor is the board controller's.
+// reveal's pause. The keyboard cursor is the board controller's; its frame
+// shows only while the board has the keyboard's focus.
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +50,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The frame comes and goes with the focus, where the cursor stands.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void UpdateCursorSquare();
+
     const GameState& state_;
     const BoardHost& host_;
     const BoardController& controller_;

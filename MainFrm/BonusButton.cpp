@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 BonusButton::BonusButton(const QPixmap& picture, QWidget* parent)
     : QAbstractButton(parent), picture_(picture) {
@@ -16,11 +14,12 @@ QSize BonusButton::sizeHint() const { return picture_.deviceIndependentSize().to
 void BonusButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    focusMark_.Paint(painter, *this, rect());
+}
+
+void BonusButton::focusInEvent(QFocusEvent* event) {
+    focusMark_.FocusIn(event->reason());
+    QAbstractButton::focusInEvent(event);
 }
 
 void BonusButton::keyPressEvent(QKeyEvent* event) {

@@ -77,7 +77,12 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     FormCreate();
 }
 
-TMainF::~TMainF() = default;
+TMainF::~TMainF() {
+    // The board gives up the focus while the controller it draws the
+    // cursor's frame from is still there: the window's own teardown, after
+    // the members are gone, would otherwise take the focus from it then.
+    Image1->clearFocus();
+}
 
 void TMainF::BuildMenu() {
     QMenuBar* bar = menuBar();
@@ -302,6 +307,7 @@ void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spade
 // ---- Start-up -----------------------------------------------------------
 
 void TMainF::ShowInformation() {
+    // "OK" accepts the dialog and Escape rejects it; the game goes on alike.
     if (information_ != nullptr) information_->exec();
     Image1->setFocus(Qt::OtherFocusReason);
 }

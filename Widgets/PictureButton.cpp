@@ -71,4 +71,12 @@ void PictureButton::paintEvent(QPaintEvent*) {
     flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
                                                                              : Qt::TextHideMnemonic;
     painter.drawItemText(captionBox, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+
+    const int inset = FocusMark::kButtonInset;
+    focusMark_.Paint(painter, *this, rect().adjusted(inset, inset, -inset, -inset));
+}
+
+void PictureButton::focusInEvent(QFocusEvent* event) {
+    focusMark_.FocusIn(event->reason());
+    QPushButton::focusInEvent(event);
 }

@@ -121,14 +121,14 @@ TEST(BoardCursor, DevicePixelsAreWhole) {
 
 const Colour kOutside{1, 2, 3};
 
-// Which ring of the frame a pixel of the box belongs to: 0 outer, 1 inner,
-// -1 none.
+// Which ring of the frame a pixel of the box belongs to: 0 the outer one
+// (one ring wide), 1 the inner one (two rings wide), -1 none.
 int RingAt(const DeviceRect& box, int ring, int x, int y) {
     const int fromEdge =
         std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
     if (fromEdge < 0) return -1;
     if (fromEdge < ring) return 0;
-    if (fromEdge < 2 * ring) return 1;
+    if (fromEdge < 3 * ring) return 1;
     return -1;
 }
 
@@ -138,8 +138,9 @@ struct FaceCase {
 };
 
 // The frame shows on every kind of square (covered, opened, flagged,
-// question-marked) in its two colours, at every scale, and changes no
-// other pixel, nor what the square draws as text or picture.
+// question-marked) in its two colours, a white ring outside a black one
+// twice as wide, at every scale, and changes no other pixel, nor what the
+// square draws as text or picture.
 TEST(BoardCursor, FrameOnAnySquareChangesNothingElse) {
     const std::vector<FaceCase> faces{
         {"covered", Cell{CellCovered, 0, 0}},
@@ -175,11 +176,11 @@ TEST(BoardCursor, FrameOnAnySquareChangesNothingElse) {
                 for (int x = 0; x < width; ++x) {
                     switch (RingAt(box, ring, x, y)) {
                     case 0:
-                        ASSERT_EQ(framed.At(x, y), kCursorOuter) << x << "," << y;
+                        ASSERT_EQ(framed.At(x, y), (Colour{255, 255, 255})) << x << "," << y;
                         ++outer;
                         break;
                     case 1:
-                        ASSERT_EQ(framed.At(x, y), kCursorInner) << x << "," << y;
+                        ASSERT_EQ(framed.At(x, y), (Colour{0, 0, 0})) << x << "," << y;
                         ++inner;
                         break;
                     default:
@@ -189,7 +190,7 @@ TEST(BoardCursor, FrameOnAnySquareChangesNothingElse) {
             }
             // Both rings go all the way round.
             EXPECT_EQ(outer, 4 * ring * (size - ring));
-            EXPECT_EQ(inner, 4 * ring * (size - 3 * ring));
+            EXPECT_EQ(inner, 4 * (2 * ring) * (size - 4 * ring));
             EXPECT_EQ(framed.drawn.size(), plain.drawn.size());
         }
     }

@@ -173,20 +173,29 @@ void CommandsTest::bonusIconTellsOfTheBonus() {
 }
 
 void CommandsTest::leavingShowsTheDialogOnceAndEnds_data() {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("ENDE") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<bool>("byMenu");  // else by the window's close box
+    QTest::addColumn<bool>("escape");  // the dialog is left with Escape, else with "OK"
+    QTest::newRow("ENDE, OK") << true << false;
+    QTest::newRow("ENDE, Escape") << true << true;
+    QTest::newRow("close box, OK") << false << false;
+    QTest::newRow("close box, Escape") << false << true;
 }
 
+// The program ends after the dialog however it is left; only "OK" plays
+// its cue.
 void CommandsTest::leavingShowsTheDialogOnceAndEnds() {
     QFETCH(bool, byMenu);
+    QFETCH(bool, escape);
     Started w;
     int greetings = 0;
     AnswerNextModal([&](QWidget* modal) {
         ++greetings;
         QCOMPARE(modal, static_cast<QWidget*>(w.infoF.get()));
         QCOMPARE(w.quits, 0);  // the end comes after the dialog
-        Find<QPushButton>(modal, "BitBtn1")->click();
+        if (escape)
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+        else
+            Find<QPushButton>(modal, "BitBtn1")->click();
     });
     if (byMenu)
         w.Item("ENDE1")->trigger();
@@ -194,6 +203,9 @@ void CommandsTest::leavingShowsTheDialogOnceAndEnds() {
         w.mainF->close();
     QCOMPARE(greetings, 1);
     QCOMPARE(w.quits, 1);
+    QVERIFY(w.infoF->isHidden());
+    QCOMPARE(w.Sounds(),
+             escape ? std::vector<std::string>{} : std::vector<std::string>{"Einschlag.wav"});
     // Closing the window after "ENDE" does not greet again.
     if (byMenu) w.mainF->close();
     QCOMPARE(w.quits, 1);

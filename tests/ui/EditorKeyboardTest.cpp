@@ -1,12 +1,15 @@
-// The field editor from the keyboard: its paint box joins the Tab order
-// after the buttons, carries a cursor that the keys move and the scroll box
-// follows, and Space or Return toggles a mine as a mouse release there does.
+// The field editor from the keyboard: Tab walks it as it reads, the paint
+// box after the buttons, each control showing the focus mark while it has
+// the keyboard; the box carries a cursor that the keys move, that shows
+// only while the box has the focus and that the scroll box follows, and
+// Space or Return toggles a mine as a mouse release there does.
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
@@ -15,6 +18,8 @@
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"
 #include "tests/ui/support/BoardDriver.h"
+#include "tests/ui/support/FocusPixels.h"
+#include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -41,6 +46,13 @@ struct EditorKeys : GameWindows {
         return Find<T>(benutzerF.get(), name);
     }
     EditorPaintBox* Box() { return Part<EditorPaintBox>("Image1"); }
+    // The keyboard to the box, as Tab brings it.
+    void FocusBox() {
+        benutzerF->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(benutzerF.get()));
+        Box()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(Box()->hasFocus());
+    }
     QScrollArea* Scroll() { return Part<QScrollArea>("ScrollBox1"); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Box(), key, modifiers);
@@ -61,25 +73,40 @@ struct EditorKeys : GameWindows {
 class EditorKeyboardTest : public QObject {
     Q_OBJECT
 private slots:
-    void boxJoinsTheTabOrderAfterTheButtons();
+    void tabWalksTheWindowAsItReads();
     void scrollBoxFollowsTheCursor();
     void spaceAndReturnToggleAMineAsAClickDoes();
     void mouseReleaseMovesAndHidesTheCursor();
     void smallerFieldKeepsTheCursorInside();
     void cursorFrameShowsOnMinedAndEmptySquares_data();
     void cursorFrameShowsOnMinedAndEmptySquares();
+    void cursorFrameShowsOnlyWithTheFocus();
+    void focusMarkShowsWithTheKeyboard_data();
+    void focusMarkShowsWithTheKeyboard();
 };
 
-void EditorKeyboardTest::boxJoinsTheTabOrderAfterTheButtons() {
+// Tab walks the window as it reads: the edits and "OK" along the top, the
+// buttons along the bottom, the box last; Shift+Tab walks it back.
+void EditorKeyboardTest::tabWalksTheWindowAsItReads() {
     EditorKeys w;
     w.benutzerF->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.benutzerF.get()));
-    w.Part("Edit3")->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), w.Part("Edit3"));
-    for (const char* next : {"BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4", "Image1", "Edit1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Part(next));
-    }
+    w.Part("Edit1")->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), w.Part("Edit1"));
+    const QStringList ring{"Edit1",   "Edit2",   "Edit3",   "BitBtn1", "BitBtn2",
+                           "BitBtn3", "BitBtn5", "BitBtn4", "Image1"};
+    const auto walk = [](Qt::Key key, int steps) {
+        QStringList seen;
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            seen.append(QApplication::focusWidget()->objectName());
+        }
+        return seen;
+    };
+    QCOMPARE(walk(Qt::Key_Tab, ring.size()), ring.mid(1) + ring.mid(0, 1));
+    QStringList back = ring.mid(0, ring.size() - 1);
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(walk(Qt::Key_Backtab, ring.size()), QStringList{"Image1"} + back);
     // A click on the box leaves the focus where it was.
     QTest::mouseClick(w.Box(), Qt::LeftButton, {}, QPoint(8, 8));
     QCOMPARE(QApplication::focusWidget(), w.Part("Edit1"));
@@ -171,12 +198,14 @@ void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares_data() {
     QTest::newRow("2") << qreal(2);
 }
 
-// The frame, rendered at a screen's scale: a black ring and a yellow one
-// inside it around the square with its outline, on whole device pixels;
+// The frame, rendered at a screen's scale: a white ring and a black one
+// inside it around the square with its outline, on whole device pixels,
+// standing out from the grid's lines, the square's face and its mine;
 // nothing else of the box changes.
 void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares() {
     QFETCH(qreal, scale);
     EditorKeys w;
+    w.FocusBox();
     // The first five columns and four rows of the box.
     const QRect area(0, 0, 5 * 16 + 1, 4 * 16 + 1);
     const auto render = [&] {
@@ -199,9 +228,69 @@ void EditorKeyboardTest::cursorFrameShowsOnMinedAndEmptySquares() {
         QCOMPARE(w.Box()->CursorSquare(), (Square{3, 2}));
         const QImage framed = render();
         const DeviceRect box = ToDevicePixels(2 * 16, 16, 3 * 16 + 1, 2 * 16 + 1, scale);
-        const QString wrong = RingMismatch(plain, framed, box, CursorRingWidth(scale));
+        const int ring = CursorRingWidth(scale);
+        const QString wrong = RingMismatch(plain, framed, box, ring);
         if (!wrong.isEmpty()) QFAIL(qPrintable(wrong));
+        const QString faint = FrameContrastFault(plain, framed, box, 3 * ring);
+        if (!faint.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 square, %2 side")
+                                 .arg(mined ? QStringLiteral("mined") : QStringLiteral("empty"))
+                                 .arg(faint)));
     }
+}
+
+// The frame shows only while the box has the keyboard; the cursor stays
+// where it was meanwhile, and the frame comes back there.
+void EditorKeyboardTest::cursorFrameShowsOnlyWithTheFocus() {
+    EditorKeys w;
+    w.FocusBox();
+    // Around square (3, 2), clear of the focus mark along the box's edges.
+    const QRect near(16, 8, 48, 40);
+    const auto shown = [&] { return OnScreen(w.Scroll()->viewport()).copy(near); };
+    const DeviceRect box{2 * 16 - near.left(), 16 - near.top(), 3 * 16 + 1 - near.left(),
+                         2 * 16 + 1 - near.top()};
+    QTRY_VERIFY(w.Box()->hasFocus());
+    QTest::qWait(50);
+    const QImage plain = shown();
+    w.Key(Qt::Key_Right);  // shows the cursor on the first square
+    w.Key(Qt::Key_Right);
+    w.Key(Qt::Key_Right);
+    w.Key(Qt::Key_Down);
+    const Square square{3, 2};
+    QCOMPARE(w.Box()->CursorSquare(), square);
+    QTRY_VERIFY(RingMismatch(plain, shown(), box, 1).isEmpty());
+    const QImage framed = shown();
+
+    QTest::keyClick(w.Box(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Part("Edit1"));
+    QTRY_COMPARE(shown(), plain);
+    QCOMPARE(w.Box()->CursorSquare(), square);
+    QVERIFY(w.Box()->CursorShown());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QVERIFY(w.Box()->hasFocus());
+    QTRY_COMPARE(shown(), framed);
+}
+
+void EditorKeyboardTest::focusMarkShowsWithTheKeyboard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("clickable");  // a click gives it the focus
+    for (const char* name :
+         {"Edit1", "Edit2", "Edit3", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5", "BitBtn4"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    QTest::newRow("Image1") << QStringLiteral("Image1") << false;
+}
+
+void EditorKeyboardTest::focusMarkShowsWithTheKeyboard() {
+    QFETCH(QString, name);
+    QFETCH(bool, clickable);
+    EditorKeys w;
+    w.benutzerF->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.benutzerF.get()));
+    QWidget* control = w.Part(name.toLatin1().constData());
+    // The box shows in the scroll box's view; the field is larger.
+    QWidget* shown = control == w.Box() ? w.Scroll()->viewport() : control;
+    CheckFocusMarkComesWithTheKeyboard(control, shown, clickable);
 }
 
 QTEST_MAIN(EditorKeyboardTest)

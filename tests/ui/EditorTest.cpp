@@ -452,7 +452,7 @@ void EditorTest::tabGoesThroughTheTopRow() {
     QVERIFY(QTest::qWaitForWindowActive(w.benutzerF.get()));
     w.Part("Edit1")->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), w.Part("Edit1"));
-    for (const char* next : {"Edit2", "BitBtn1", "Edit3"}) {
+    for (const char* next : {"Edit2", "Edit3", "BitBtn1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.Part(next));
     }

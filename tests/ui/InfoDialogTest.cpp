@@ -1,7 +1,8 @@
 // The information dialog: what the player sees on it, the version line,
 // the greeting that the first "OK" hides for good, the cue of "OK", the
-// description document, the keyboard, and its place at start-up before the
-// main window.
+// description document, the keyboard (Escape closes it as the window
+// system would, the focus mark shows where Tab is), and its place at
+// start-up before the main window.
 #include <QtTest>
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include "Platform/Fake/FakePlatform.h"
 #include "tests/ui/support/ButtonPixels.h"
 #include "tests/ui/support/EnvironmentVariable.h"
+#include "tests/ui/support/FocusPixels.h"
 #ifdef __linux__
 #include "tests/ui/support/RedirectedTerminal.h"
 #endif
@@ -106,6 +108,7 @@ private slots:
     void versionLine();
     void okPlaysCueToItsEndThenHidesGreeting();
     void greetingStaysHiddenOnLaterShowings();
+    void otherWaysOutKeepGreetingAndPlayNothing_data();
     void otherWaysOutKeepGreetingAndPlayNothing();
     void description_data();
     void description();
@@ -118,7 +121,10 @@ private slots:
     void tabOrder();
     void placeOnScreen_data();
     void placeOnScreen();
+    void startUpShowsDialogBeforeMainWindow_data();
     void startUpShowsDialogBeforeMainWindow();
+    void focusMarkShowsWithTheKeyboard_data();
+    void focusMarkShowsWithTheKeyboard();
     void ownTitleBarHasTheCaptionOnly();
 };
 
@@ -341,29 +347,56 @@ void InfoDialogTest::greetingStaysHiddenOnLaterShowings() {
     QCOMPARE(info.platform.sounds.size(), size_t(3));
 }
 
-void InfoDialogTest::otherWaysOutKeepGreetingAndPlayNothing() {
-    InfoDialog info;
+// Escape, wherever the focus is, closes the dialog as the window system's
+// close does: no cue, and the greeting stays as it was, for this showing
+// and the next.
+void InfoDialogTest::otherWaysOutKeepGreetingAndPlayNothing_data() {
+    QTest::addColumn<bool>("escape");  // else closed by the window system (as by Alt+F4)
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("greetedBefore");  // an earlier showing ended with "OK"
+    QTest::newRow("Escape on OK") << true << "BitBtn1" << false;
+    QTest::newRow("Escape in the text box") << true << "Memo1" << false;
+    QTest::newRow("Escape on Beschreibung") << true << "BitBtn2" << false;
+    QTest::newRow("Escape after an earlier OK") << true << "BitBtn1" << true;
+    QTest::newRow("closed by the window system") << false << "BitBtn1" << false;
+}
 
-    // Escape does nothing: the dialog has no close box and no cancel button.
-    bool openAfterEscape = false;
+void InfoDialogTest::otherWaysOutKeepGreetingAndPlayNothing() {
+    QFETCH(bool, escape);
+    QFETCH(QString, focus);
+    QFETCH(bool, greetedBefore);
+    InfoDialog info;
+    if (greetedBefore) {
+        QCOMPARE(info.ExecAnswered([&] { info.Button("BitBtn1")->click(); }),
+                 int(QDialog::Accepted));
+        info.platform.sounds.clear();
+    }
+    QWidget* target = info.Child(focus.toLatin1().constData());
+    QVERIFY(target != nullptr);
+
+    bool greetedWhileOpen = !greetedBefore;
     QCOMPARE(info.ExecAnswered([&] {
-        QTest::keyClick(&info.dialog, Qt::Key_Escape);
-        openAfterEscape = info.dialog.isVisible();
-        // Closed by the window system (as by Alt+F4).
-        info.dialog.close();
+        greetedWhileOpen = info.Label("Label1")->isVisible();
+        target->setFocus(Qt::TabFocusReason);
+        if (escape)
+            QTest::keyClick(target, Qt::Key_Escape);
+        else
+            info.dialog.close();
     }),
              int(QDialog::Rejected));
-    QVERIFY(openAfterEscape);
+    QCOMPARE(greetedWhileOpen, !greetedBefore);
+    QVERIFY(info.dialog.isHidden());
     QVERIFY(info.platform.sounds.empty());
-    QVERIFY(!info.Label("Label1")->isHidden());
+    QVERIFY(info.platform.opened.empty());
+    QCOMPARE(info.Label("Label1")->isHidden(), greetedBefore);
 
-    // The next showing still greets the player.
-    bool greeted = false;
+    // The next showing greets the player as this one did.
+    bool greeted = greetedBefore;
     info.ExecAnswered([&] {
         greeted = info.Label("Label1")->isVisible();
         info.Button("BitBtn1")->click();
     });
-    QVERIFY(greeted);
+    QCOMPARE(greeted, !greetedBefore);
 }
 
 void InfoDialogTest::description_data() {
@@ -638,7 +671,17 @@ void InfoDialogTest::placeOnScreen() {
     QCOMPARE(second, QPoint(20, 30));
 }
 
+void InfoDialogTest::startUpShowsDialogBeforeMainWindow_data() {
+    QTest::addColumn<bool>("escape");  // the greeting is left with Escape, else with "OK"
+    QTest::newRow("OK") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// The greeting comes before the main window; the main window comes after
+// it however it is left, with the board at the keys. "OK" plays its cue
+// and greets no more; Escape plays nothing and the greeting stays.
 void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
+    QFETCH(bool, escape);
     GameWindows windows;
     QWidget* modalSeen = nullptr;
     bool mainOnScreen = true;
@@ -651,7 +694,10 @@ void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
         greeted = Find<QLabel>(modal, "Label1")->isVisible();
         name = Find<QLabel>(modal, "Panel1")->text();
         version = Find<QLabel>(modal, "Label2")->text();
-        Find<QPushButton>(modal, "BitBtn1")->click();
+        if (escape)
+            QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+        else
+            Find<QPushButton>(modal, "BitBtn1")->click();
     });
     windows.mainF->show();
     QVERIFY(QTest::qWaitForWindowExposed(windows.mainF.get()));
@@ -662,14 +708,20 @@ void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
     QCOMPARE(name, QStringLiteral("Trabolin"));
     QCOMPARE(version, QStringLiteral("V 1.00"));
     QVERIFY(windows.infoF->isHidden());
-    QVERIFY(!windows.platform.sounds.empty());
-    QCOMPARE(windows.platform.sounds.back().path, windows.funky.SoundFolder + "Einschlag.wav");
-    QVERIFY(windows.platform.sounds.back().wait);
+    QCOMPARE(windows.mainF->focusWidget(), Find<QWidget>(windows.mainF.get(), "Image1"));
+    if (escape) {
+        QVERIFY(windows.platform.sounds.empty());
+    } else {
+        QCOMPARE(windows.platform.sounds.size(), size_t(1));
+        QCOMPARE(windows.platform.sounds.back().path, windows.funky.SoundFolder + "Einschlag.wav");
+        QVERIFY(windows.platform.sounds.back().wait);
+    }
 
-    // From the menu item "Information" the dialog no longer greets.
+    // From the menu item "Information" the dialog greets only when it was
+    // left with Escape.
     auto* information = windows.mainF->findChild<QAction*>(QStringLiteral("In1"));
     QVERIFY(information != nullptr);
-    bool greetedAgain = true;
+    bool greetedAgain = !escape;
     bool shownAgain = false;
     AnswerNextModal([&](QWidget* modal) {
         shownAgain = modal == windows.infoF.get();
@@ -678,7 +730,26 @@ void InfoDialogTest::startUpShowsDialogBeforeMainWindow() {
     });
     information->trigger();
     QVERIFY(shownAgain);
-    QVERIFY(!greetedAgain);
+    QCOMPARE(greetedAgain, escape);
+}
+
+void InfoDialogTest::focusMarkShowsWithTheKeyboard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("OK") << QStringLiteral("BitBtn1");
+    QTest::newRow("Beschreibung") << QStringLiteral("BitBtn2");
+}
+
+void InfoDialogTest::focusMarkShowsWithTheKeyboard() {
+    QFETCH(QString, name);
+    InfoDialog info;
+    info.ShowModeless();
+    QVERIFY(QTest::qWaitForWindowActive(&info.dialog));
+    QWidget* control = info.Child(name.toLatin1().constData());
+    CheckFocusMarkComesWithTheKeyboard(control, control, true);
+    // Neither a click nor a key pressed anything.
+    QVERIFY(info.dialog.isVisible());
+    QVERIFY(info.platform.sounds.empty());
+    QVERIFY(info.platform.opened.empty());
 }
 
 namespace {

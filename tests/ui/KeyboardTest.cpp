@@ -24,6 +24,8 @@
 #include "Widgets/CursorKeys.h"
 #include "tests/support/GridCounts.h"
 #include "tests/ui/support/BoardDriver.h"
+#include "tests/ui/support/FocusPixels.h"
+#include "tests/ui/support/ScreenPixels.h"
 #include "tests/ui/support/UiHarness.h"
 
 namespace {
@@ -147,6 +149,9 @@ private slots:
     void bonusIconIsAButton();
     void cursorFrameIsDrawnOnWholeDevicePixels_data();
     void cursorFrameIsDrawnOnWholeDevicePixels();
+    void cursorFrameShowsOnlyWithTheFocus();
+    void focusMarkShowsWithTheKeyboard_data();
+    void focusMarkShowsWithTheKeyboard();
 };
 
 void KeyboardTest::boardHasTheFocusAfterStartUp() {
@@ -280,8 +285,9 @@ void KeyboardTest::keyReachesTheControllerAndItsFrame() {
     const auto frameAt = [&](Square square) {
         const QImage screen = w.Board()->grab().toImage();
         const BoardPixel corner = SquareCorner(24, w.Horizontal(), w.Vertical(), square);
-        return screen.pixelColor(corner.x, corner.y) == QColor(0, 0, 0) &&
-               screen.pixelColor(corner.x + 1, corner.y + 1) == QColor(255, 255, 0);
+        return screen.pixelColor(corner.x, corner.y) == QColor(255, 255, 255) &&
+               screen.pixelColor(corner.x + 1, corner.y + 1) == QColor(0, 0, 0) &&
+               screen.pixelColor(corner.x + 2, corner.y + 2) == QColor(0, 0, 0);
     };
     QVERIFY(!w.mainF->Controller().CursorShown());
     QVERIFY(!frameAt({1, 1}));
@@ -597,7 +603,9 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels_data() {
 }
 
 // The board rendered at a screen's scale: with the cursor, exactly the
-// two rings of its square change, each ring one colour all round.
+// two rings of its square change, each ring one colour all round, and the
+// frame stands out on every face: opened, counted, flagged, questioned,
+// a mine, covered.
 void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
     QFETCH(qreal, scale);
     Keyboard w;
@@ -606,6 +614,7 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
     w.state.Grid(2, 1).Value = 1;
     w.state.Grid(3, 1).Value = CellFlagged;
     w.state.Grid(4, 1).Value = CellQuestioned;
+    w.state.Grid(2, 2).Value = CellMineShown;
     const auto render = [&] {
         QImage image((QSizeF(4 * 24, 2 * 24) * scale).toSize(), QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
@@ -624,11 +633,60 @@ void KeyboardTest::cursorFrameIsDrawnOnWholeDevicePixels() {
         const QImage framed = render();
         const DeviceRect box = ToDevicePixels((square.column - 1) * 24, (square.row - 1) * 24,
                                               square.column * 24, square.row * 24, scale);
-        const QString wrong = RingMismatch(plain, framed, box, CursorRingWidth(scale));
+        const int ring = CursorRingWidth(scale);
+        QString wrong = RingMismatch(plain, framed, box, ring);
+        if (wrong.isEmpty()) {
+            const QString faint = FrameContrastFault(plain, framed, box, 3 * ring);
+            if (!faint.isEmpty()) wrong = QStringLiteral("faint on the %1 side").arg(faint);
+        }
         if (!wrong.isEmpty())
             QFAIL(qPrintable(
                 QStringLiteral("square %1,%2 %3").arg(square.column).arg(square.row).arg(wrong)));
     }
+}
+
+// The frame shows only while the board has the keyboard: Tab to "Neu"
+// takes it away and Shift+Tab brings it back on the same square, the
+// cursor staying where it was meanwhile.
+void KeyboardTest::cursorFrameShowsOnlyWithTheFocus() {
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    w.Field({"....", ".*..", "...."});
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    const QRect near(0, 0, 4 * 24, 3 * 24);
+    const auto shown = [&] { return OnScreen(w.Board()).copy(near); };
+    QTest::qWait(50);
+    const QImage plain = shown();
+    w.CursorTo({2, 2});
+    const DeviceRect box{24, 24, 48, 48};
+    QTRY_VERIFY(RingMismatch(plain, shown(), box, 1).isEmpty());
+    const QImage framed = shown();
+
+    QTest::keyClick(w.Board(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtn2"));
+    QTRY_COMPARE(shown(), plain);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{2, 2}));
+    QVERIFY(w.mainF->Controller().CursorShown());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    QTRY_COMPARE(shown(), framed);
+}
+
+void KeyboardTest::focusMarkShowsWithTheKeyboard_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("clickable");  // a click gives it the focus
+    QTest::newRow("Neu") << QStringLiteral("BitBtn2") << true;
+    QTest::newRow("bonus icon") << QStringLiteral("Image2") << false;
+}
+
+void KeyboardTest::focusMarkShowsWithTheKeyboard() {
+    QFETCH(QString, name);
+    QFETCH(bool, clickable);
+    Keyboard w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QWidget* control = Find<QWidget>(w.mainF.get(), name.toLatin1().constData());
+    CheckFocusMarkComesWithTheKeyboard(control, control, clickable);
 }
 
 QTEST_MAIN(KeyboardTest)

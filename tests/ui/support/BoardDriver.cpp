@@ -2,9 +2,11 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "Code/StartField.h"
 #include "MainFrm/TMainF.h"
+#include "tests/ui/support/FocusPixels.h"
 
 void FieldFromPicture(TMainF& window, const std::vector<std::string>& picture) {
     GameState& state = window.Game().state;
@@ -49,11 +51,60 @@ QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect
             const int fromEdge =
                 std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
             QColor expected = plain.pixelColor(x, y);
-            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(0, 0, 0);
-            if (fromEdge >= ring && fromEdge < 2 * ring) expected = QColor(255, 255, 0);
+            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(255, 255, 255);
+            if (fromEdge >= ring && fromEdge < 3 * ring) expected = QColor(0, 0, 0);
             if (framed.pixelColor(x, y) != expected)
                 return QStringLiteral("pixel %1,%2").arg(x).arg(y);
         }
+    }
+    return {};
+}
+
+QString FrameContrastFault(const QImage& plain, const QImage& framed, const DeviceRect& box,
+                           int thickness) {
+    struct Side {
+        const char* name;
+        // The pixel `along` pixels from the side's start and `depth` into
+        // the frame, counted from the box's edge.
+        std::function<QPoint(int along, int depth)> at;
+        int length;
+    };
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    const Side sides[] = {
+        {"left", [&](int along, int depth) { return QPoint(box.left + depth, box.top + along); },
+         height},
+        {"right",
+         [&](int along, int depth) { return QPoint(box.right - 1 - depth, box.top + along); },
+         height},
+        {"top", [&](int along, int depth) { return QPoint(box.left + along, box.top + depth); },
+         width},
+        {"bottom",
+         [&](int along, int depth) { return QPoint(box.left + along, box.bottom - 1 - depth); },
+         width},
+    };
+    const QRect image = plain.rect();
+    const auto standsOut = [&](const Side& side, int along) {
+        const auto framedAt = [&](int depth) { return framed.pixelColor(side.at(along, depth)); };
+        int changed = 0;
+        for (int depth = 0; depth < thickness; ++depth)
+            if (Contrast(framedAt(depth), plain.pixelColor(side.at(along, depth))) >= 3) ++changed;
+        const auto apartFrom = [&](QPoint neighbour) {
+            if (!image.contains(neighbour)) return true;
+            for (int depth = 0; depth < thickness; ++depth)
+                if (Contrast(framedAt(depth), plain.pixelColor(neighbour)) >= 3) return true;
+            return false;
+        };
+        return changed >= 2 && apartFrom(side.at(along, -1)) &&
+               apartFrom(side.at(along, thickness));
+    };
+    for (const Side& side : sides) {
+        // Along the side between the corners, where the frame crosses the
+        // square's face.
+        int lines = 0, clear = 0;
+        for (int along = thickness; along < side.length - thickness; ++along, ++lines)
+            if (standsOut(side, along)) ++clear;
+        if (lines == 0 || clear * 4 < lines * 3) return QString::fromLatin1(side.name);
     }
     return {};
 }

@@ -30,7 +30,17 @@ void CursorTo(QWidget* board, const BoardController& controller, Square square);
 std::vector<std::string> CueNames(const FakePlatform& platform, const Funky& funky);
 
 // Compares a rendering with the cursor's frame on the device pixel box
-// with one without it: the frame's two rings, each `ring` pixels wide, are
-// black outside and yellow inside, and nothing else differs. Empty when
-// so; else the first pixel that is not.
+// with one without it: the frame is a white ring `ring` pixels wide along
+// the box's edge and a black one twice as wide inside it, and nothing else
+// differs. Empty when so; else the first pixel that is not.
 QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect& box, int ring);
+
+// Whether the cursor's frame, `thickness` device pixels wide inside the
+// box, stands out from the square it marks. Across the frame, at three in
+// four places along each side at least: two or more of its pixels differ
+// from what was there by a contrast of 3:1 or more (so that it cannot
+// vanish into a grid line or a bevel), and it has a pixel that contrasts
+// that much with the pixel just outside it and one that does with the
+// pixel just inside. Empty when so; else the side where it does not.
+QString FrameContrastFault(const QImage& plain, const QImage& framed, const DeviceRect& box,
+                           int thickness);
