@@ -100,6 +100,9 @@ void TMainF::BuildMenu() {
         QMenu* m = bar->addMenu(title);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
+        // The open menu is named as its title, so that a screen reader says
+        // which menu an item belongs to.
+        m->setAccessibleName(QString(title).remove(QLatin1Char('&')));
         // Escape closes the menu and hands the keyboard back to the board,
         // as does a menu closed any other way once no other one opens.
         m->installEventFilter(this);

@@ -4,13 +4,30 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "Widgets/Announcer.h"
 #include "Widgets/GridAccessible.h"
 
 namespace {
+
+// Tells the screen reader that a menu's highlighted item has the focus.
+void RetellMenuItem(QMenu* menu) {
+    QAction* item = menu->activeAction();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    if (item == nullptr || list == nullptr || QApplication::activePopupWidget() != menu) return;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* child = list->child(i);
+        if (child != nullptr && child->object() == item) {
+            QAccessibleEvent focus(child, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            return;
+        }
+    }
+}
 
 QString Place(Square square) {
     return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
@@ -20,6 +37,15 @@ QString Place(Square square) {
 
 GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid) {
     grid_->installEventFilter(this);
+    // Going from one menu to the next, the window below is the focus
+    // window again for a moment, and Qt tells the screen reader that the
+    // grid has the focus, though the next menu is open and has the keys:
+    // that menu's item is told again, after.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [] {
+        if (!QAccessible::isActive()) return;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            QTimer::singleShot(0, menu, [menu] { RetellMenuItem(menu); });
+    });
 }
 
 GridAccessible* GridAnnouncer::Table() const {

@@ -207,7 +207,7 @@ def quoted(utterances):
 
 
 def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_contain=(),
-                  known_gap=""):
+                  known_gap="", wanted=()):
     """Presses the keys and checks that Orca begins to speak within the
     timeout and, before it falls quiet, says every one of the words; says
     what Orca said either way."""
@@ -218,7 +218,10 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_c
     if late:
         say(f"  ... then: {quoted(late)}")
     text = "\n".join(t for t, _ in everything)
-    if known_gap:
+    if known_gap and wanted:
+        if any(w not in text for w in wanted):
+            say(f"  KNOWN GAP, not a failure here: {known_gap}")
+    elif known_gap:
         missing = [w for w in must_contain if w not in text] + \
                   [w for w in must_not_contain if w in text]
         if not heard or missing:
@@ -306,8 +309,10 @@ class Moment:
     count_calls: bool = False  # tell how many calls Orca made into the game
     must_not_contain: list = field(default_factory=list)  # words Orca must not say
     # Why this Orca cannot speak the moment as it should: then what it says
-    # is shown under that name, and a silence or a wrong word does not fail.
+    # is shown under that name. Without `wanted`, a silence or a wrong word
+    # does not fail; with it, only the wanted words may be missing.
     known_gap: str = ""
+    wanted: list = field(default_factory=list)
     before: object = None  # a function run first (a file to prepare)
 
 
@@ -346,9 +351,9 @@ def prepare_saved_game():
 # Orca 43 reads the whole row of a table outside a document whenever the
 # row changes; a program cannot ask it otherwise (Orca+F11 switches it).
 ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
-# Going from one menu to the next, Qt 6.4 tells the board's focus after the
-# new menu's item, and Orca reads the board instead of the menu.
-MENU_GAP = "the next menu is not read: the board's focus comes after it"
+# Going from one menu to the next, Orca 43 reads the new menu's item but
+# not the menu's name.
+MENU_GAP = "the next menu's name is not said, only its item"
 
 MOMENTS = [
     # Starting a program takes longer than a second; the greeting must be
@@ -375,10 +380,11 @@ MOMENTS = [
     # board while a menu is open.
     Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
            must_not_contain=["Spielfeld"]),
-    Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Spielart", "Steigend"],
-           must_not_contain=["Spielfeld"], known_gap=MENU_GAP),
-    Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Disk", "Laden"],
-           must_not_contain=["Spielfeld"], before=prepare_saved_game, known_gap=MENU_GAP),
+    Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Steigend"],
+           must_not_contain=["Spielfeld"], wanted=["Spielart"], known_gap=MENU_GAP),
+    Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Laden"],
+           must_not_contain=["Spielfeld"], before=prepare_saved_game, wanted=["Disk"],
+           known_gap=MENU_GAP),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
     # The new field kept the cursor on row 1, column 1.
     Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),
@@ -435,11 +441,13 @@ def main():
                 moment.before()
             if not moment.count_calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act, moment.must_not_contain, moment.known_gap)
+                              moment.act, moment.must_not_contain, moment.known_gap,
+                              moment.wanted)
                 continue
             with BusCalls(GAME["process"].pid) as calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act, moment.must_not_contain, moment.known_gap)
+                              moment.act, moment.must_not_contain, moment.known_gap,
+                              moment.wanted)
             say(f"  calls from Orca into the game: {calls.summary()}")
     finally:
         game = GAME.get("process")

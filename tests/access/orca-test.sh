@@ -181,10 +181,10 @@ if [ "$status" -ne 0 ]; then
     echo "orca: $log:"; tail -n 30 "$work/$log" | sed 's/^/  /'
   done
   kill -0 "$orca_pid" 2>/dev/null || echo "orca: Orca is no longer running"
-  # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug log for a closer look.
-  if [ -n "${ORCA_DEBUG_COPY:-}" ]; then
-    cp "$work/orca-debug.log" "$ORCA_DEBUG_COPY" && echo "orca: Orca's debug log: $ORCA_DEBUG_COPY"
-  fi
+fi
+# ORCA_DEBUG_COPY=FILE keeps Orca's whole debug log for a closer look.
+if [ -n "${ORCA_DEBUG_COPY:-}" ]; then
+  cp "$work/orca-debug.log" "$ORCA_DEBUG_COPY" && echo "orca: Orca's debug log: $ORCA_DEBUG_COPY"
 fi
 tenths=$((($(date +%s%N) - started) / 100000000))
 step "took $((tenths / 10)).$((tenths % 10)) s"
