@@ -207,7 +207,7 @@ def quoted(utterances):
 
 
 def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_contain=(),
-                  known_gap="", wanted=()):
+                  known_gap="", wanted=(), any_of=(), unwanted=()):
     """Presses the keys and checks that Orca begins to speak within the
     timeout and, before it falls quiet, says every one of the words; says
     what Orca said either way."""
@@ -218,7 +218,10 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_c
     if late:
         say(f"  ... then: {quoted(late)}")
     text = "\n".join(t for t, _ in everything)
-    if known_gap and wanted:
+    if known_gap and unwanted:
+        if any(w in text for w in unwanted):
+            say(f"  KNOWN GAP, not a failure here: {known_gap}")
+    elif known_gap and wanted:
         if any(w not in text for w in wanted):
             say(f"  KNOWN GAP, not a failure here: {known_gap}")
     elif known_gap:
@@ -232,6 +235,9 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_c
     missing = [word for word in must_contain if word not in text]
     if missing:
         fail(f"{what}: Orca did not say " + ", ".join(f"'{w}'" for w in missing) +
+             f" after [{label}]")
+    if any_of and not any(word in text for word in any_of):
+        fail(f"{what}: Orca said none of " + ", ".join(f"'{w}'" for w in any_of) +
              f" after [{label}]")
     wrong = [word for word in must_not_contain if word in text]
     if wrong:
@@ -313,6 +319,10 @@ class Moment:
     # does not fail; with it, only the wanted words may be missing.
     known_gap: str = ""
     wanted: list = field(default_factory=list)
+    # With known_gap: words this Orca says that it should not, shown under
+    # the gap's name.
+    unwanted: list = field(default_factory=list)
+    any_of: list = field(default_factory=list)  # Orca must say one of these
     before: object = None  # a function run first (a file to prepare)
 
 
@@ -354,6 +364,11 @@ ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
 # Going from one menu to the next, Orca 43 reads the new menu's item but
 # not the menu's name.
 MENU_GAP = "the next menu's name is not said, only its item"
+
+# Orca 43 reads an edit's value once more as it takes the focus, cut short
+# ("3 ausgewählt" for 30): the selection Qt 6.4 tells of is not yet the
+# whole text.
+EDIT_GAP = "an edit's value is said a second time, cut short"
 
 MOMENTS = [
     # Starting a program takes longer than a second; the greeting must be
@@ -406,6 +421,24 @@ MOMENTS = [
     Moment("Space on the second mine: the loss", ["Right", "space"],
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
+    # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
+    # in the order they stand, "OK" saying the field it made, and its box.
+    Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],
+           must_contain=["Länge", "30", "Feld: 30 x 20 = 600 mit 25 Minen"], within=2.0,
+           unwanted=["3 ausgewählt"], known_gap=EDIT_GAP),
+    Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[]),
+    Moment("Tab: \"Breite\"", ["Tab"], must_contain=["Breite", "20"],
+           unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
+    Moment("Tab: \"Mienen\"", ["Tab"], must_contain=["Mienen", "25"],
+           unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
+    Moment("Tab: \"OK\"", ["Tab"], must_contain=["OK"]),
+    Moment("Space on \"OK\": the field it made", ["space"],
+           must_contain=["Feld: 12 x 20 = 240 mit 25 Minen"]),
+    Moment("Tab on to the box", ["Tab", "Tab", "Tab", "Tab", "Tab"], must_contain=[]),
+    Moment("Right in the box shows its cursor", ["Right"], must_contain=["Zeile 1, Spalte 1"]),
+    Moment("Space in the box sets or takes away a mine", ["space"], must_contain=[],
+           any_of=["Mine", "frei"]),
+    Moment("Space again: the other way", ["space"], must_contain=[], any_of=["Mine", "frei"]),
 ]
 
 
@@ -442,12 +475,12 @@ def main():
             if not moment.count_calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
                               moment.act, moment.must_not_contain, moment.known_gap,
-                              moment.wanted)
+                              moment.wanted, moment.any_of, moment.unwanted)
                 continue
             with BusCalls(GAME["process"].pid) as calls:
                 expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
                               moment.act, moment.must_not_contain, moment.known_gap,
-                              moment.wanted)
+                              moment.wanted, moment.any_of, moment.unwanted)
             say(f"  calls from Orca into the game: {calls.summary()}")
     finally:
         game = GAME.get("process")
