@@ -344,18 +344,27 @@ def start_game():
 # window "Trabolin" with the board "Spielfeld", a table of 10 rows and 15
 # columns of covered squares. The first arrow key shows the square cursor
 # on the first square in view; every further one moves it.
-def prepare_saved_game():
-    """Leaves a game of five columns and three rows in the game's Save.dat,
-    for "Laden": mines on the two first squares of the first row and on the
-    last square, every square covered."""
-    mines = {(1, 1), (1, 2), (3, 5)}  # (row, column), from 1
-    numbers = [5, 3, len(mines), 0, 0, 0, 0, 0]
-    for row in range(1, 4):
-        for column in range(1, 6):
+def save_game(columns, rows, mines):
+    """Leaves a game of the size in the game's Save.dat, for "Laden": mines
+    on the squares given as (row, column) from 1, every square covered."""
+    numbers = [columns, rows, len(mines), 0, 0, 0, 0, 0]
+    for row in range(1, rows + 1):
+        for column in range(1, columns + 1):
             numbers += [-127, 1, 1 if (row, column) in mines else 0]
     save = os.path.join(os.path.dirname(GAME["exe"]), "daten", "Save.dat")
     with open(save, "w", newline="") as out:
         out.write("".join(f"{n}\r\n" for n in numbers))
+
+
+def prepare_saved_game():
+    """Five columns and three rows, mines on the two first squares of the
+    first row and on the last square."""
+    save_game(5, 3, {(1, 1), (1, 2), (3, 5)})
+
+
+def prepare_wide_game():
+    """The widest field, 250 columns, three rows: one mine in the corner."""
+    save_game(250, 3, {(3, 250)})
 
 
 # Orca 43 reads the whole row of a table outside a document whenever the
@@ -421,6 +430,11 @@ MOMENTS = [
     Moment("Space on the second mine: the loss", ["Right", "space"],
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
+    # On the widest field a move down must still be spoken within 0.5 s.
+    Moment("\"Laden\": a field of 250 columns", ["F10", "Right", "Right", "Return"],
+           must_contain=["verdeckt"], within=2.0, before=prepare_wide_game),
+    Moment("one square down on 250 columns", ["Down"], must_contain=["verdeckt"], within=0.5,
+           count_calls=True, unwanted=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
     Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],

@@ -5,6 +5,7 @@
 // start-up before the main window.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -108,6 +109,7 @@ private slots:
     void versionLine();
     void okPlaysCueToItsEndThenHidesGreeting();
     void greetingStaysHiddenOnLaterShowings();
+    void screenReaderReadsEveryLineAsItOpens();
     void otherWaysOutKeepGreetingAndPlayNothing_data();
     void otherWaysOutKeepGreetingAndPlayNothing();
     void description_data();
@@ -345,6 +347,30 @@ void InfoDialogTest::greetingStaysHiddenOnLaterShowings() {
         QVERIFY(named);
     }
     QCOMPARE(info.platform.sounds.size(), size_t(3));
+}
+
+// A screen reader reads a dialog's loose lines only when they are three
+// words or more; the lines here are shorter, so they head the notice and
+// the dialog's description holds them all, the notice with them.
+void InfoDialogTest::screenReaderReadsEveryLineAsItOpens() {
+    InfoDialog info;
+    QString first;
+    info.ExecAnswered([&] {
+        first = info.dialog.accessibleDescription();
+        info.Button("BitBtn1")->click();
+    });
+    const QString notice = Find<QPlainTextEdit>(&info.dialog, "Memo1")->toPlainText();
+    QVERIFY(first.startsWith(QStringLiteral("Willkommen zu Trabolin. V 1.00, ")));
+    QVERIFY(first.contains(info.Label("Label3")->text()));
+    QVERIFY(first.endsWith(notice));
+    for (const char* heading : {"Label1", "Panel1", "Label2", "Label3"}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(info.Label(heading));
+        QVERIFY2(!label->relations().isEmpty(), heading);
+    }
+    // Later showings no longer greet, and neither does what is read.
+    QString later;
+    info.ExecAnswered([&] { later = info.dialog.accessibleDescription(); });
+    QVERIFY(later.startsWith(QStringLiteral("Trabolin. V 1.00, ")));
 }
 
 // Escape, wherever the focus is, closes the dialog as the window system's
