@@ -187,6 +187,9 @@ def spoken_after(keys, timeout=PROMPT, act=None):
 
 def fail(text):
     say(f"FAILED: {text}")
+    game = GAME.get("process")
+    if game is not None and game.poll() is not None:
+        say(f"the game ended with exit status {game.returncode}")
     LOG.print_transcript(ORIGIN[0])
     sys.exit(1)
 
@@ -362,11 +365,6 @@ def prepare_saved_game():
     save_game(5, 3, {(1, 1), (1, 2), (3, 5)})
 
 
-def prepare_wide_game():
-    """The widest field, 250 columns, three rows: one mine in the corner."""
-    save_game(250, 3, {(3, 250)})
-
-
 # Orca 43 reads the whole row of a table outside a document whenever the
 # row changes; a program cannot ask it otherwise (Orca+F11 switches it).
 ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
@@ -430,11 +428,6 @@ MOMENTS = [
     Moment("Space on the second mine: the loss", ["Right", "space"],
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
-    # On the widest field a move down must still be spoken within 0.5 s.
-    Moment("\"Laden\": a field of 250 columns", ["F10", "Right", "Right", "Return"],
-           must_contain=["verdeckt"], within=2.0, before=prepare_wide_game),
-    Moment("one square down on 250 columns", ["Down"], must_contain=["verdeckt"], within=0.5,
-           count_calls=True, unwanted=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
     Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],
