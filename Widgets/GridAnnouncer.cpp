@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "Widgets/Announcer.h"
 #include "Widgets/GridAccessible.h"
@@ -28,6 +29,12 @@ void RetellMenuItem(QMenu* menu) {
         }
     }
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool kFocusedRenameIsRead = true;
+#else
+constexpr bool kFocusedRenameIsRead = false;
+#endif
 
 QString Place(Square square) {
     return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
@@ -74,9 +81,16 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved) const {
         const QString face = table->CellName(square.row - 1, square.column - 1);
         if (report.outcome == BoardOutcome::Lost)
             return QStringLiteral("verloren: %1 in %2").arg(face, Place(square));
+        const QString opened = QStringLiteral("%1 Felder geöffnet").arg(report.squares.size());
+        // Screen readers of Qt 6.8's time read the focused square's new
+        // name themselves; then only what the name does not say is news.
+        // Older ones leave a cell's new name unsaid.
+        const bool faceRead =
+            kFocusedRenameIsRead && focused_ == QPoint(square.column - 1, square.row - 1) &&
+            std::find(report.squares.begin(), report.squares.end(), square) != report.squares.end();
         if (report.squares.size() > 1)
-            return QStringLiteral("%1, %2 Felder geöffnet").arg(face).arg(report.squares.size());
-        return face;
+            return faceRead ? opened : QStringLiteral("%1, %2").arg(face, opened);
+        return faceRead ? QString() : face;
     }
     if (report.cursorBack && table->CursorShown()) {
         const Square cursor = table->CursorSquare();

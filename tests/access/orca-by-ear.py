@@ -38,8 +38,11 @@ def say(text):
 # ---------------------------------------------------------------------------
 # What Orca speaks
 
-# Orca's key echo logs "'<key> <locks>' {voice}", with a space before the
-# voice; what it says of the screen has none.
+# Orca 43's key echo logs "'<key> <locks>' {voice}": a space ends the
+# text, and one stands before the voice, which its speech of the screen
+# lacks. Orca 48 puts the space before the voice of every line and strips
+# the echo's text; there an echo is known by its words, the name of a key
+# just pressed (ECHOES).
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
                     r"'(.*)'( ?)(?:voice=\S+)?(?:\{.*\})?\s*$", re.S)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
@@ -88,8 +91,8 @@ class OrcaLog:
         match = SPEECH.match(entry)
         if match:
             text = match.group(4).replace("\n" + GOES_ON, "\n")
-            utterance = Utterance(seconds_of_day(*match.group(1, 2, 3)), text,
-                                  match.group(5) == " ")
+            echo = text.endswith(" ") or (match.group(5) == " " and text in ECHOES)
+            utterance = Utterance(seconds_of_day(*match.group(1, 2, 3)), text, echo)
             self.spoken.append(utterance)
             kind = "key " if utterance.key_echo else "said"
             self.transcript.append((utterance.at, f"{kind}  '{text}'"))
@@ -157,8 +160,18 @@ def until_quiet(quiet=1.0, longest=5.0):
             return
 
 
+# The names Orca gives the keys it echoes at its default settings, for the
+# keys the test presses (xdotool's names); letters and digits echo as
+# themselves. Filled by press().
+ECHOES = set()
+ECHO_NAMES = {"Return": ["Enter", "Eingabe"], "space": ["Leerzeichen", "Leertaste"],
+              "Tab": ["Tabulator", "Tab"], "F10": ["F10"], "Escape": ["Escape", "Esc"]}
+
+
 def press(keys):
     for name in keys:
+        for part in name.split("+"):
+            ECHOES.update(ECHO_NAMES.get(part, [part] if len(part) == 1 else []))
         subprocess.run(["xdotool", "key", name], check=True)
 
 
@@ -221,11 +234,8 @@ def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_c
     if late:
         say(f"  ... then: {quoted(late)}")
     text = "\n".join(t for t, _ in everything)
-    if known_gap and unwanted:
-        if any(w in text for w in unwanted):
-            say(f"  KNOWN GAP, not a failure here: {known_gap}")
-    elif known_gap and wanted:
-        if any(w not in text for w in wanted):
+    if known_gap and (unwanted or wanted):
+        if any(w in text for w in unwanted) or any(w not in text for w in wanted):
             say(f"  KNOWN GAP, not a failure here: {known_gap}")
     elif known_gap:
         missing = [w for w in must_contain if w not in text] + \
@@ -368,9 +378,22 @@ def prepare_saved_game():
 # Orca 43 reads the whole row of a table outside a document whenever the
 # row changes; a program cannot ask it otherwise (Orca+F11 switches it).
 ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
-# Going from one menu to the next, Orca 43 reads the new menu's item but
-# not the menu's name.
-MENU_GAP = "the next menu's name is not said, only its item"
+def orca_major():
+    try:
+        from orca import orca_platform
+        return int(orca_platform.version.split(".")[0])
+    except (ImportError, ValueError, AttributeError):
+        return 0
+
+
+ORCA = orca_major()
+# Going from one menu to the next, Qt tells the board's focus for a moment
+# after the next menu's item; the game tells the item again after it.
+# Orca 43 then reads only the item, not the menu's name; Orca 48 reads the
+# board first, then the item.
+MENU_GAP = ("the next menu's name is not said, only its item" if ORCA < 46 else
+            "the board is read before the next menu's item")
+BOARD_IN_MENU = ["Spielfeld"]
 
 # Orca 43 reads an edit's value once more as it takes the focus, cut short
 # ("3 ausgewählt" for 30): the selection Qt 6.4 tells of is not yet the
@@ -403,10 +426,11 @@ MOMENTS = [
     Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
            must_not_contain=["Spielfeld"]),
     Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Steigend"],
-           must_not_contain=["Spielfeld"], wanted=["Spielart"], known_gap=MENU_GAP),
+           must_not_contain=BOARD_IN_MENU if ORCA < 46 else [], wanted=["Spielart"],
+           unwanted=BOARD_IN_MENU, known_gap=MENU_GAP),
     Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Laden"],
-           must_not_contain=["Spielfeld"], before=prepare_saved_game, wanted=["Disk"],
-           known_gap=MENU_GAP),
+           must_not_contain=BOARD_IN_MENU if ORCA < 46 else [], before=prepare_saved_game,
+           wanted=["Disk"], unwanted=BOARD_IN_MENU, known_gap=MENU_GAP),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
     # The new field kept the cursor on row 1, column 1.
     Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),

@@ -676,6 +676,28 @@ void AccessibilityTest::nothingIsToldWithoutAClient() {
     QVERIFY(AttachScreenReader(Record));
 }
 
+// The news expected, written for both kinds of screen reader: "=FACE" is
+// the face of the square a key acted on, which screen readers of Qt 6.8's
+// time read themselves from the square's new name (so the game does not
+// say it again) and older ones are told; "=FACE|MORE" says MORE either
+// way.
+QStringList Expected(const QStringList& written) {
+    QStringList expected;
+    for (const QString& item : written) {
+        if (!item.startsWith(QLatin1Char('='))) {
+            expected << item;
+            continue;
+        }
+        const QStringList parts = item.mid(1).split(QLatin1Char('|'));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (parts.size() > 1) expected << parts[1];
+#else
+        expected << parts.join(QStringLiteral(", "));
+#endif
+    }
+    return expected;
+}
+
 // What a key on the board has spoken, on a field of the picture with the
 // cursor shown on `at` first (a column and row from 1). Keys are pressed on
 // the board; a key name of "click" releases the left button on `at`
@@ -688,17 +710,17 @@ void AccessibilityTest::eachMomentIsSpokenOnce_data() {
     const QStringList field{"*....", ".....", "....."};
     // Space on a square beside the mine: its count.
     QTest::newRow("open a count") << field << QPoint(2, 1) << QStringList{"Space"}
-                                  << QStringList{"1"};
+                                  << QStringList{"=1"};
     // Return on a square away from it: a flood, and how many it opened.
     QTest::newRow("open a flood") << field << QPoint(5, 3) << QStringList{"Return"}
-                                  << QStringList{"leer, 14 Felder geöffnet"};
+                                  << QStringList{"=leer|14 Felder geöffnet"};
     // (Two mines: one flag is not yet as many flags as mines.)
     QTest::newRow("mark thrice") << QStringList{"*...*", ".....", "....."} << QPoint(3, 3)
                                  << QStringList{"F", "F", "Ctrl+Space"}
-                                 << QStringList{"Fahne", "Fragezeichen", "verdeckt"};
+                                 << QStringList{"=Fahne", "=Fragezeichen", "=verdeckt"};
     // A mark key on an opened square leaves it alone and says it again.
     QTest::newRow("mark an opened square")
-        << field << QPoint(2, 2) << QStringList{"Space", "F"} << QStringList{"1", "1"};
+        << field << QPoint(2, 2) << QStringList{"Space", "F"} << QStringList{"=1", "1"};
     // A cursor move is read through the focus alone.
     QTest::newRow("moves say nothing more")
         << field << QPoint(3, 2) << QStringList{"Left", "Down", "End"} << QStringList{};
@@ -735,7 +757,7 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
         QTest::keyClick(w.Board(), static_cast<Qt::Key>(sequence[0].key()),
                         sequence[0].keyboardModifiers());
     }
-    QCOMPARE(Spoken(), spoken);
+    QCOMPARE(Spoken(), Expected(spoken));
     QVERIFY(w.platform.messages.empty());
 }
 
@@ -798,7 +820,8 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     Heard().clear();
     QTest::keyClick(box, Qt::Key_Space);
     QTest::keyClick(box, Qt::Key_Space);
-    QCOMPARE(Spoken(), mined ? QStringList({"frei", "Mine"}) : QStringList({"Mine", "frei"}));
+    QCOMPARE(Spoken(),
+             Expected(mined ? QStringList({"=frei", "=Mine"}) : QStringList({"=Mine", "=frei"})));
 
     // "OK" takes the numbers over and says the field it made.
     auto* ok = Find<QAbstractButton>(w.benutzerF.get(), "BitBtn1");
