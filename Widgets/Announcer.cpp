@@ -6,9 +6,9 @@
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr char kNewsName[] = "Nachricht";
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // The notification: named after the news, painting nothing, taking no
 // input.
 class News : public QWidget {
@@ -38,15 +38,17 @@ QWidget* WindowOf(QAccessibleInterface* source) {
     }
     return nullptr;
 }
-#endif
 
-}  // namespace
-
+// The notification a window speaks its news with; none until the window
+// first had news.
 QWidget* NewsOf(const QWidget* window) {
     return window != nullptr
                ? window->findChild<QWidget*>(QLatin1String(kNewsName), Qt::FindDirectChildrenOnly)
                : nullptr;
 }
+#endif
+
+}  // namespace
 
 void Announce(QAccessibleInterface* source, const QString& text) {
     if (source == nullptr || text.isEmpty() || !QAccessible::isActive()) return;

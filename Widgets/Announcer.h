@@ -12,12 +12,7 @@
 #include <QString>
 
 class QAccessibleInterface;
-class QWidget;
 
 // Speaks `text` as news from `source`, the object it is about (a cell of a
 // grid, or a widget). Does nothing while no client listens.
 void Announce(QAccessibleInterface* source, const QString& text);
-
-// The notification a window speaks its news with, before Qt 6.8; none
-// until the window first had news.
-QWidget* NewsOf(const QWidget* window);

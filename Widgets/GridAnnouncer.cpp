@@ -47,12 +47,17 @@ GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid) {
     // Going from one menu to the next, the window below is the focus
     // window again for a moment, and Qt tells the screen reader that the
     // grid has the focus, though the next menu is open and has the keys:
-    // that menu's item is told again, after.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [] {
-        if (!QAccessible::isActive()) return;
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            QTimer::singleShot(0, menu, [menu] { RetellMenuItem(menu); });
-    });
+    // that menu's item is told again, after. Once for the program, however
+    // many grids it has.
+    static const bool retelling = [] {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] {
+            if (!QAccessible::isActive()) return;
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                QTimer::singleShot(0, menu, [menu] { RetellMenuItem(menu); });
+        });
+        return true;
+    }();
+    (void)retelling;
 }
 
 GridAccessible* GridAnnouncer::Table() const {

@@ -776,7 +776,7 @@ void AccessibilityTest::theLossIsSpokenWithItsSquare() {
     QTest::keyClick(w.Board(), Qt::Key_Space);
     QCOMPARE(w.platform.messages.size(), size_t(1));
     QCOMPARE(Spoken(), QStringList{QStringLiteral("verloren: Mine in Zeile 1, Spalte 5")});
-    // The hit square's cell read its new name before the news came.
+    // The cells the loss changed were told their new names as well.
     const std::vector<Told> renames = CellRenames();
     QVERIFY(!renames.empty());
 }
