@@ -270,6 +270,7 @@ class BusCalls:
         self.monitor = None
         self.address = None
         self.calls = {}
+        self.cpu = None  # seconds of processor time the process used in the block
 
     def _bus_address(self):
         reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -286,7 +287,17 @@ class BusCalls:
         found = re.search(r"uint32 (\d+)", reply.stdout)
         return int(found.group(1)) if found else None
 
+    def _cpu_seconds(self):
+        """The processor time the process has used so far."""
+        try:
+            with open(f"/proc/{self.pid}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        except (OSError, IndexError, ValueError):
+            return None
+
     def __enter__(self):
+        self.cpu = self._cpu_seconds()
         self.address = self._bus_address()
         if self.address:
             self.monitor = subprocess.Popen(
@@ -299,6 +310,8 @@ class BusCalls:
         if self.monitor is None:
             return False
         time.sleep(0.3)
+        cpu = self._cpu_seconds()
+        self.cpu = None if cpu is None or self.cpu is None else cpu - self.cpu
         self.monitor.terminate()
         output, _ = self.monitor.communicate(timeout=10)
         calls = re.findall(r"^method call .*? -> destination=(\S+) .*?member=(\S+)$", output, re.M)
@@ -312,7 +325,9 @@ class BusCalls:
         if self.monitor is None:
             return "could not be counted (no accessibility bus address)"
         ranked = sorted(self.calls.items(), key=lambda item: -item[1])
-        return f"{sum(self.calls.values())}: " + ", ".join(f"{m} {n}" for m, n in ranked)
+        used = "" if self.cpu is None else f"; the game's processor time {self.cpu * 1000:.0f} ms"
+        return (f"{sum(self.calls.values())}: " + ", ".join(f"{m} {n}" for m, n in ranked) +
+                used)
 
 
 # ---------------------------------------------------------------------------
@@ -337,6 +352,10 @@ class Moment:
     unwanted: list = field(default_factory=list)
     any_of: list = field(default_factory=list)  # Orca must say one of these
     before: object = None  # a function run first (a file to prepare)
+    # Instead of a moment of its own: a function that gives the moments to
+    # play here, made from what the game and Orca have told so far (a
+    # level's mines are known only once the level has begun).
+    plan: object = None
 
 
 GAME = {}
@@ -375,9 +394,93 @@ def prepare_saved_game():
     save_game(5, 3, {(1, 1), (1, 2), (3, 5)})
 
 
-# Orca 43 reads the whole row of a table outside a document whenever the
-# row changes; a program cannot ask it otherwise (Orca+F11 switches it).
-ROW_GAP = "Up and Down read the whole row in view (Orca 43's row reading)"
+def read_saved_game():
+    """The game in Save.dat: (columns, rows, mine count, mode, mines as
+    (row, column) from 1)."""
+    save = os.path.join(os.path.dirname(GAME["exe"]), "daten", "Save.dat")
+    with open(save, newline="") as file:
+        numbers = [int(line) for line in file.read().split()]
+    columns, rows, mine_count, mode = numbers[:4]
+    squares = numbers[8:]
+    if len(squares) != 3 * columns * rows:
+        raise ValueError(f"Save.dat holds {len(squares)} numbers for {columns} x {rows} squares")
+    mines = {(index // columns + 1, index % columns + 1)
+             for index in range(columns * rows) if squares[3 * index + 2] != 0}
+    return columns, rows, mine_count, mode, mines
+
+
+# The next level's message, as the game writes it and Orca reads it.
+NEXT_LEVEL = re.compile(r"Nun m\u00fcssen auf (\d+) x (\d+) Felder,\s*(\d+) Minen")
+
+
+def announced_level():
+    """The size and mine count of the next level, from the last message
+    Orca read of it."""
+    for utterance in reversed(LOG.spoken):
+        found = NEXT_LEVEL.search(utterance.text)
+        if found:
+            return tuple(int(n) for n in found.groups())
+    fail("Orca never read the next level's message")
+
+
+# To the first square of a new field, wherever the cursor was left: the
+# first key may only bring a hidden cursor back, the second then moves it
+# there. On the first square already, neither says anything.
+TO_FIRST = ["ctrl+Home", "ctrl+Home"]
+
+
+def keys_to(start, square):
+    """The arrow keys from one square to another, both (row, column)."""
+    (row, column), (to_row, to_column) = start, square
+    vertical = ["Down" if to_row > row else "Up"] * abs(to_row - row)
+    return vertical + ["Right" if to_column > column else "Left"] * abs(to_column - column)
+
+
+def flag_every_mine(level):
+    """The moments that win the level now in play: its size and mines as
+    Orca's reading of the level's message says them, the mines' squares
+    from the game file the level wrote at its start, each flagged in turn;
+    the last flag brings the next level's message."""
+    columns, rows, mine_count = announced_level()
+    # The game writes the file as the level begins, right after the
+    # message closes.
+    end = time.monotonic() + 5
+    while True:
+        try:
+            saved = read_saved_game()
+        except (OSError, ValueError):
+            saved = None
+        if saved and saved[:4] == (columns, rows, mine_count, 1):
+            break
+        if time.monotonic() > end:
+            fail(f"level {level}: Save.dat does not hold the {columns} x {rows} field with "
+                 f"{mine_count} mines that the message told (it holds {saved and saved[:4]})")
+        time.sleep(0.1)
+    mines = sorted(saved[4])
+    if len(mines) != mine_count:
+        fail(f"level {level}: Save.dat has {len(mines)} mines, its header {mine_count}")
+    say(f"level {level}: {columns} x {rows} squares, mines at (row, column) {mines}")
+    moments = [
+        Moment(f"level {level}: I", ["i"],
+               must_contain=[f"Finden: {mine_count}", f"Bomben: {mine_count}",
+                             f"Feld: {columns} mal {rows}"]),
+    ]
+    if not mines:
+        # Nothing to flag: opening any square solves the level.
+        return moments + [Moment(f"level {level}: Space solves it", TO_FIRST + ["space"],
+                                 must_contain=["Nun m\u00fcssen auf"], within=2.0)]
+    at = (1, 1)
+    for number, mine in enumerate(mines, 1):
+        last = number == len(mines)
+        moments.append(Moment(
+            f"level {level}: F on the mine in row {mine[0]}, column {mine[1]}",
+            (TO_FIRST if number == 1 else []) + keys_to(at, mine) + ["f"],
+            must_contain=["Nun m\u00fcssen auf"] if last else ["Fahne"],
+            within=2.0 if last else PROMPT))
+        at = mine
+    return moments
+
+
 def orca_major():
     try:
         from orca import orca_platform
@@ -387,6 +490,18 @@ def orca_major():
 
 
 ORCA = orca_major()
+
+# Orca 43 and Orca 48 read the whole row of a table outside a document
+# whenever the row changes, going over every column to find those in
+# view; a program cannot ask them otherwise. Orca+F11 switches to reading
+# the cell alone.
+ROW_GAP = "Up and Down read the whole row in view (Orca's row reading, Orca+F11 switches it)"
+# Orca 43 also makes its braille line of the whole row in view at every
+# move, display or not, asking the game for each cell in view (about 7 ms
+# a cell): with 42 columns in view a move is spoken after about half a
+# second even when Orca reads the cell alone. Orca 48's braille line
+# follows the reading.
+BRAILLE_ROW_WITHIN = 0.5 if ORCA >= 46 else 1.0
 # Going from one menu to the next, Qt tells the board's focus for a moment
 # after the next menu's item; the game tells the item again after it.
 # Orca 43 then reads only the item, not the menu's name; Orca 48 reads the
@@ -452,6 +567,46 @@ MOMENTS = [
     Moment("Space on the second mine: the loss", ["Right", "space"],
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
+    # The same field loaded again and won: every mine flagged.
+    Moment("\"Laden\" again", ["F10", "Right", "Right", "Return"], must_contain=["verdeckt"],
+           before=prepare_saved_game),
+    Moment("F on the first mine", TO_FIRST + ["f"], must_contain=["Fahne"]),
+    Moment("F on the second mine", ["Right", "f"], must_contain=["Fahne"]),
+    Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"],
+           within=2.0),
+    Moment("Return closes the message: the board's square", ["Return"],
+           must_contain=["Fahne"]),
+    # The ascending game, three levels won: the first by opening its one
+    # square, the next two by flagging their mines, each followed by the
+    # next level's message.
+    Moment("\"Steigend\": the first level", ["F10", "Right", "Return"],
+           must_contain=["verdeckt"]),
+    Moment("I in the first level", ["i"],
+           must_contain=["Finden: 0", "Bomben: 0", "Feld: 1 mal 1", "Level: Schimpanse"]),
+    Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"],
+           within=2.0),
+    Moment("Return closes the message: level 2", ["Return"], must_contain=["verdeckt"]),
+    Moment("level 2", plan=lambda: flag_every_mine(2)),
+    Moment("Return closes the message: level 3", ["Return"], must_contain=["verdeckt"]),
+    Moment("level 3", plan=lambda: flag_every_mine(3)),
+    Moment("Return closes the message: level 4", ["Return"], must_contain=["verdeckt"]),
+    # The widest field, three rows of 250 columns: a move down at Orca's
+    # default row reading, and then with the cell reading that the README
+    # tells players to switch on (Orca+F11), where it is spoken within
+    # half a second.
+    Moment("\"Laden\": 250 columns", ["F10", "Right", "Right", "Return"],
+           must_contain=["verdeckt"], within=2.0, before=lambda: save_game(250, 3, {(3, 250)})),
+    # Three moves in a row, each read with the whole row in view.
+    Moment("250 columns: to row 1, column 2", TO_FIRST + ["Right"], must_contain=["verdeckt"],
+           within=3.0),
+    Moment("250 columns: one square down, reading the row", ["Down"], must_contain=["verdeckt"],
+           count_calls=True, must_not_contain=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
+    Moment("Orca+F11: Orca reads cells, not rows", ["Insert+F11"],
+           must_contain=["Zelle vorlesen"]),
+    Moment("250 columns: one square down, reading the cell", ["Down"], within=BRAILLE_ROW_WITHIN,
+           count_calls=True, must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
+    Moment("250 columns: one square up, reading the cell", ["Up"], within=BRAILLE_ROW_WITHIN,
+           must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
     Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],
@@ -499,20 +654,12 @@ def main():
     say(f"Orca is on after {LOG.spoken[0].at - ORIGIN[0]:.1f} s: '{LOG.spoken[0].text}'")
     until_quiet()
 
+    played = 0
     try:
-        for moment in MOMENTS:
-            if moment.before is not None:
-                moment.before()
-            if not moment.count_calls:
-                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act, moment.must_not_contain, moment.known_gap,
-                              moment.wanted, moment.any_of, moment.unwanted)
-                continue
-            with BusCalls(GAME["process"].pid) as calls:
-                expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within,
-                              moment.act, moment.must_not_contain, moment.known_gap,
-                              moment.wanted, moment.any_of, moment.unwanted)
-            say(f"  calls from Orca into the game: {calls.summary()}")
+        for planned in MOMENTS:
+            for moment in planned.plan() if planned.plan is not None else [planned]:
+                play(moment)
+                played += 1
     finally:
         game = GAME.get("process")
         if game is not None and game.poll() is None:
@@ -522,8 +669,26 @@ def main():
             except subprocess.TimeoutExpired:
                 game.kill()
                 game.wait()
-    say(f"{len(MOMENTS)} moments spoken as they should be")
+    say(f"{played} moments spoken as they should be")
     print("1 passed, 0 failed", flush=True)
+
+
+def play(moment):
+    """Makes the moment and checks what Orca says of it."""
+    if moment.before is not None:
+        moment.before()
+
+    def check():
+        expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within, moment.act,
+                      moment.must_not_contain, moment.known_gap, moment.wanted, moment.any_of,
+                      moment.unwanted)
+
+    if not moment.count_calls:
+        check()
+        return
+    with BusCalls(GAME["process"].pid) as calls:
+        check()
+    say(f"  calls from Orca into the game: {calls.summary()}")
 
 
 if __name__ == "__main__":

@@ -265,6 +265,8 @@ def main():
     for r in range(3):
         for c in range(5):
             lines += [-127, 1, 1 if (r, c) in mines else 0]
+    # An installed game makes its data folder only when it first saves.
+    os.makedirs(args.saves, exist_ok=True)
     with open(os.path.join(args.saves, "Save.dat"), "w", newline="") as save:
         save.write("".join(f"{n}\r\n" for n in lines))
     choose_menu_item(app, "Laden", ["Right", "Right"])
