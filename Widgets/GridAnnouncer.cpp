@@ -139,6 +139,11 @@ void GridAnnouncer::Reset() {
     reset.setFirstColumn(0);
     reset.setLastColumn(table->columnCount() - 1);
     QAccessible::updateAccessibility(&reset);
+    // The new field's cells are new children of the table. A screen reader
+    // that keeps what it learnt of a table (Orca 48 keeps its row and
+    // column counts) forgets it when told of a new child, and only then.
+    QAccessibleEvent created(table->cellAt(0, 0), QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
     // The reset dropped the cell that had the focus; its successor takes it.
     AnnounceFocus();
 }

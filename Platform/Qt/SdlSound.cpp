@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLibrary>
 #include <QTimer>
 #include <algorithm>
@@ -133,6 +135,22 @@ std::vector<Uint8> LoadCue(const SdlApi& sdl, const std::string& path) {
     return samples;
 }
 
+// Waits for the given time while the game goes on answering everything but
+// the player: it repaints and a screen reader's questions are answered,
+// while keys and clicks wait until the wait is over, as they would while
+// the thread slept. A screen reader asks about the window a key went to as
+// the key comes in; a game that slept through a cue held it up until the
+// window had changed, and it then read the wrong one.
+void WaitAnswering(std::chrono::milliseconds time) {
+    if (QCoreApplication::instance() != nullptr) {
+        QEventLoop loop;
+        QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        // An application that is ending runs no loop any more: then sleep.
+        if (loop.exec(QEventLoop::ExcludeUserInputEvents) == 0) return;
+    }
+    std::this_thread::sleep_for(time);
+}
+
 }  // namespace
 
 SdlSound::SdlSound(std::chrono::milliseconds linger, std::string library)
@@ -240,12 +258,15 @@ void SdlSound::Play(const std::string& path, bool wait) {
     }
 
     // Wait for the end, but never longer than the cue lasts (plus a little
-    // for the device's own buffer), whatever the device reports.
+    // for the device's own buffer), whatever the device reports. No close
+    // planned for an earlier cue may cut this one short while it is waited
+    // for.
+    if (closer_) closer_->stop();
     const auto deadline = std::chrono::steady_clock::now() + lasts + 2 * kBuffer;
     while (sdl_->SDL_GetQueuedAudioSize(device_) > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        WaitAnswering(std::chrono::milliseconds(5));
     // Let the device play out what it has already taken from the queue.
-    if (std::chrono::steady_clock::now() + kBuffer < deadline) std::this_thread::sleep_for(kBuffer);
+    if (std::chrono::steady_clock::now() + kBuffer < deadline) WaitAnswering(kBuffer);
     if (linger_.count() <= 0)
         CloseDevice();
     else

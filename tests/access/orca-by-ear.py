@@ -590,23 +590,31 @@ MOMENTS = [
     Moment("Return closes the message: level 3", ["Return"], must_contain=["verdeckt"]),
     Moment("level 3", plan=lambda: flag_every_mine(3)),
     Moment("Return closes the message: level 4", ["Return"], must_contain=["verdeckt"]),
-    # The widest field, three rows of 250 columns: a move down at Orca's
-    # default row reading, and then with the cell reading that the README
-    # tells players to switch on (Orca+F11), where it is spoken within
-    # half a second.
-    Moment("\"Laden\": 250 columns", ["F10", "Right", "Right", "Return"],
-           must_contain=["verdeckt"], within=2.0, before=lambda: save_game(250, 3, {(3, 250)})),
-    # Three moves in a row, each read with the whole row in view.
-    Moment("250 columns: to row 1, column 2", TO_FIRST + ["Right"], must_contain=["verdeckt"],
-           within=3.0),
-    Moment("250 columns: one square down, reading the row", ["Down"], must_contain=["verdeckt"],
-           count_calls=True, must_not_contain=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
+    # The widest field, three rows of 250 columns, played at the cell
+    # reading that the README tells players to switch on (Orca+F11): a move
+    # down is spoken within half a second (Orca 48; Orca 43 within a
+    # second, see BRAILLE_ROW_WITHIN). Then one move at Orca's default row
+    # reading, which reads all 42 squares in view; Orca 48 takes seconds
+    # for it, so it comes last.
     Moment("Orca+F11: Orca reads cells, not rows", ["Insert+F11"],
            must_contain=["Zelle vorlesen"]),
+    Moment("\"Laden\": 250 columns", ["F10", "Right", "Right", "Return"],
+           must_contain=["verdeckt"], within=2.0, before=lambda: save_game(250, 3, {(3, 250)})),
+    Moment("250 columns: to row 1, column 2", TO_FIRST + ["Right"], must_contain=["verdeckt"]),
+    # Where-am-I: the new field's size, not one a screen reader kept from
+    # an earlier field.
+    Moment("where am I on 250 columns", ["KP_Enter"], must_contain=["von 250", "von 3"]),
     Moment("250 columns: one square down, reading the cell", ["Down"], within=BRAILLE_ROW_WITHIN,
            count_calls=True, must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
     Moment("250 columns: one square up, reading the cell", ["Up"], within=BRAILLE_ROW_WITHIN,
            must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
+    Moment("Orca+F11 again: Orca reads rows", ["Insert+F11"], must_contain=["Zeile vorlesen"]),
+    Moment("250 columns: one square down, reading the row", ["Down"], must_contain=["verdeckt"],
+           within=6.0, count_calls=True, must_not_contain=["verdeckt.\nverdeckt"],
+           known_gap=ROW_GAP),
+    # Back to cells; Orca answers the key once it is through with the row,
+    # so that what comes next is not read behind it.
+    Moment("Orca+F11: cells again", ["Insert+F11"], must_contain=["Zelle vorlesen"], within=6.0),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
     Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],

@@ -430,7 +430,8 @@ void AccessibilityTest::aLargeFieldMakesOnlyTheCellsAskedFor() {
     QCOMPARE(board->cellAt(249, 249)->text(QAccessible::Name), QStringLiteral("verdeckt"));
     QCOMPARE(board->cellAt(0, 249)->tableCellInterface()->columnIndex(), 249);
     QCOMPARE(board->child(250 * 250 - 1), board->cellAt(249, 249));
-    QCOMPARE(board->CellsMade(), 2);
+    // The two asked for, and the first, told as the new field's child.
+    QCOMPARE(board->CellsMade(), 3);
 }
 
 void AccessibilityTest::theWindowsFocusIsTheBoardsCursorCell() {
@@ -597,7 +598,7 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     GridAccessible* board = Table(w.Board());
     board->cellAt(3, 3);
     board->cellAt(9, 14);
-    QCOMPARE(board->CellsMade(), 2);
+    QCOMPARE(board->CellsMade(), 3);  // with the first, told as a new child
     Heard().clear();
     w.state.Columns = 20;
     w.state.Rows = 12;
@@ -608,7 +609,13 @@ void AccessibilityTest::aNewFieldResetsTheTable() {
     QCOMPARE(resets.size(), size_t(1));
     QCOMPARE(resets[0].lastRow, 11);
     QCOMPARE(resets[0].lastColumn, 19);
-    QCOMPARE(board->CellsMade(), 0);
+    // ...and a new child told, so that a client forgets the old size.
+    const std::vector<Told> created = HeardOf(QAccessible::ObjectCreated);
+    QCOMPARE(created.size(), size_t(1));
+    QVERIFY(created[0].isCell);
+    QCOMPARE(created[0].row, 0);
+    QCOMPARE(created[0].column, 0);
+    QCOMPARE(board->CellsMade(), 1);  // the old cells gone, the told one made
     QCOMPARE(board->rowCount(), 12);
     QCOMPARE(board->columnCount(), 20);
 

@@ -65,6 +65,7 @@ private slots:
     void missingOrBrokenFilesStaySilent();
     void deviceClosesOncePlayedOut();
     void waitedCueReturnsAtItsEndWithTheDeviceClosed();
+    void gameGoesOnAnsweringWhileACueIsWaitedFor();
     void missingSoundLibraryStaysSilent();
     void noAudioDriverStaysSilent();
     void noSoundCardKeepsTheTerminalQuiet();
@@ -143,6 +144,30 @@ void SoundTest::waitedCueReturnsAtItsEndWithTheDeviceClosed() {
     QVERIFY2(clock.elapsed() >= lasts, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!sound.HasDevice());
     QCOMPARE(SdlThreads(), 0);
+}
+
+void SoundTest::gameGoesOnAnsweringWhileACueIsWaitedFor() {
+    // A screen reader's question comes in as an event like this timer's:
+    // it is answered while the cue plays, not after it.
+    const std::string cue = std::string(TRABOLIN_SOUND_FOLDER) + "Einschlag.wav";
+    const qint64 lasts = WavMilliseconds(cue);
+    QVERIFY(lasts > 100);
+    SdlSound sound(0ms);
+    QElapsedTimer clock;
+    qint64 answeredAt = -1;
+    clock.start();
+    QTimer::singleShot(20, [&] { answeredAt = clock.elapsed(); });
+    sound.Play(cue, true);
+    const qint64 returnedAt = clock.elapsed();
+    QVERIFY2(answeredAt >= 0 && answeredAt < lasts / 2,
+             qPrintable(QStringLiteral("answered at %1 ms of %2").arg(answeredAt).arg(lasts)));
+    // The wait still lasts the whole cue, and a close planned for an
+    // earlier cue does not cut it short.
+    QVERIFY2(returnedAt >= lasts, qPrintable(QString::number(returnedAt)));
+    sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
+    clock.restart();
+    sound.Play(cue, true);
+    QVERIFY2(clock.elapsed() >= lasts, qPrintable(QString::number(clock.elapsed())));
 }
 
 void SoundTest::missingSoundLibraryStaysSilent() {
