@@ -106,6 +106,13 @@ void TMainF::BuildMenu() {
         // Escape closes the menu and hands the keyboard back to the board,
         // as does a menu closed any other way once no other one opens.
         m->installEventFilter(this);
+        // While the menus are open the menu bar holds the keyboard, not the
+        // board: going from one menu to the next, the window is active
+        // again for a moment and gives the keyboard back to its holder,
+        // which a screen reader would otherwise read as the board's focus.
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            if (focusWidget() != menuBar()) menuBar()->setFocus(Qt::MenuBarFocusReason);
+        });
         connect(m, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] {
                 if (QApplication::activePopupWidget() == nullptr &&

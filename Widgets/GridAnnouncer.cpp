@@ -45,10 +45,11 @@ QString Place(Square square) {
 GridAnnouncer::GridAnnouncer(QWidget* grid) : QObject(grid), grid_(grid) {
     grid_->installEventFilter(this);
     // Going from one menu to the next, the window below is the focus
-    // window again for a moment, and Qt tells the screen reader that the
-    // grid has the focus, though the next menu is open and has the keys:
-    // that menu's item is told again, after. Once for the program, however
-    // many grids it has.
+    // window again for a moment, and Qt tells the screen reader of the
+    // focus there (the main window hands its keyboard to the menu bar
+    // while menus are open, so that it is not the grid's), though the next
+    // menu is open and has the keys: that menu's item is told again, after.
+    // Once for the program, however many grids it has.
     static const bool retelling = [] {
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] {
             if (!QAccessible::isActive()) return;

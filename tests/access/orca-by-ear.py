@@ -502,12 +502,10 @@ ROW_GAP = "Up and Down read the whole row in view (Orca's row reading, Orca+F11 
 # second even when Orca reads the cell alone. Orca 48's braille line
 # follows the reading.
 BRAILLE_ROW_WITHIN = 0.5 if ORCA >= 46 else 1.0
-# Going from one menu to the next, Qt tells the board's focus for a moment
-# after the next menu's item; the game tells the item again after it.
-# Orca 43 then reads only the item, not the menu's name; Orca 48 reads the
-# board first, then the item.
-MENU_GAP = ("the next menu's name is not said, only its item" if ORCA < 46 else
-            "the board is read before the next menu's item")
+# Going from one menu to the next, Orca says the next menu's item but not
+# the menu's name (the menu bar keeps the keyboard meanwhile, so the board
+# is never read while a menu is open).
+MENU_GAP = "the next menu's name is not said, only its item"
 BOARD_IN_MENU = ["Spielfeld"]
 
 # Orca 43 reads an edit's value once more as it takes the focus, cut short
@@ -541,11 +539,10 @@ MOMENTS = [
     Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
            must_not_contain=["Spielfeld"]),
     Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Steigend"],
-           must_not_contain=BOARD_IN_MENU if ORCA < 46 else [], wanted=["Spielart"],
-           unwanted=BOARD_IN_MENU, known_gap=MENU_GAP),
+           must_not_contain=BOARD_IN_MENU, wanted=["Spielart"], known_gap=MENU_GAP),
     Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Laden"],
-           must_not_contain=BOARD_IN_MENU if ORCA < 46 else [], before=prepare_saved_game,
-           wanted=["Disk"], unwanted=BOARD_IN_MENU, known_gap=MENU_GAP),
+           must_not_contain=BOARD_IN_MENU, before=prepare_saved_game, wanted=["Disk"],
+           known_gap=MENU_GAP),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
     # The new field kept the cursor on row 1, column 1.
     Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),

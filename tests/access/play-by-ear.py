@@ -239,7 +239,9 @@ def main():
     if corner is None or name_of(corner) != "verdeckt":
         fail(f"the bottom right square reads \"{name_of(corner) if corner else None}\", "
              "not \"verdeckt\"")
-    if counter(app, "Bomben") != "Bomben: 12":
+    # The counters follow the game at the window's next status tick, within
+    # half a second.
+    if not wait_for_quietly(lambda: counter(app, "Bomben") == "Bomben: 12", 2.0):
         fail(f"the green counter reads \"{counter(app, 'Bomben')}\", not \"Bomben: 12\"")
 
     step("moving the cursor with the arrow keys: the focused square follows")

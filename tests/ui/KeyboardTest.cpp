@@ -524,6 +524,16 @@ void KeyboardTest::f10OpensTheFirstMenuAndEscapeReturnsToTheBoard() {
     QCOMPARE(game->activeAction(), Find<QAction>(w.mainF.get(), "In1"));
     // The captions are as they were.
     QCOMPARE(game->title(), QStringLiteral("Spiel"));
+    // While the menus are open the menu bar holds the window's keyboard,
+    // so that nothing else is given it (and told to a screen reader) in
+    // between two menus.
+    QCOMPARE(w.mainF->focusWidget(), bar);
+    QTest::keyClick(game, Qt::Key_Right);
+    auto* kind = Find<QMenu>(w.mainF.get(), "Spiel1");
+    QTRY_VERIFY(kind->isVisible());
+    QCOMPARE(w.mainF->focusWidget(), bar);
+    QTest::keyClick(kind, Qt::Key_Left);
+    QTRY_VERIFY(game->isVisible());
 
     QTest::keyClick(game, Qt::Key_Escape);
     QTRY_VERIFY(!game->isVisible());
