@@ -161,8 +161,7 @@ void SoundTest::gameGoesOnAnsweringWhileACueIsWaitedFor() {
     const qint64 returnedAt = clock.elapsed();
     QVERIFY2(answeredAt >= 0 && answeredAt < lasts / 2,
              qPrintable(QStringLiteral("answered at %1 ms of %2").arg(answeredAt).arg(lasts)));
-    // The wait still lasts the whole cue, and a close planned for an
-    // earlier cue does not cut it short.
+    // The wait still lasts the whole cue, after a cue played on as well.
     QVERIFY2(returnedAt >= lasts, qPrintable(QString::number(returnedAt)));
     sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);
     clock.restart();
