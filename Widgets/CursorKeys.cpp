@@ -1,5 +1,7 @@
 #include "Widgets/CursorKeys.h"
 
+#include <QAccessible>
+
 namespace {
 
 std::optional<BoardKey> BoardKeyOf(int key) {
@@ -46,7 +48,16 @@ std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event) {
     return CommandForKey(*key, modifiers == Qt::ControlModifier);
 }
 
+bool IsScreenReaderKey(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier);
+}
+
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run) {
+    // A screen reader keeps the keypad for itself (Orca: where-am-I on
+    // Enter, flat review on the digits, minus and plus). When it answers
+    // late, Qt hands the key on to us anyway; it must never open a square
+    // or move the cursor behind the player's back, so it is swallowed.
+    if (QAccessible::isActive() && IsScreenReaderKey(event)) return true;
     const std::optional<BoardCommand> command = BoardCommandFor(event);
     if (!command) return false;
     const bool once = command->square.has_value() || command->status;

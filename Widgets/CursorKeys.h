@@ -13,8 +13,15 @@
 // Enter, F, Ctrl+Space, I. Shift and the keypad make no difference.
 std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 
+// Whether a key is one a screen reader takes for its own commands: every
+// key of the keypad (Orca's where-am-I is keypad Enter, its flat review
+// the keypad's digits, minus and plus).
+bool IsScreenReaderKey(const QKeyEvent& event);
+
 // A board's key press: hands the key's command to `run` and gives true, or
-// gives false for a key the board leaves to its widget. A held key moving
+// gives false for a key the board leaves to its widget. While a screen
+// reader listens, a screen reader's key does nothing and gives true, so
+// that neither the board nor its window acts on it. A held key moving
 // the cursor repeats; a held square key acts once, as a held button is one
 // click, and a held I tells the status once.
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run);

@@ -202,6 +202,8 @@ private slots:
     void theLossIsSpokenWithItsSquare();
     void theStatusKeySaysTheGameAsItIsNow();
     void theEditorSpeaksItsSquaresAndItsField();
+    void aScreenReadersKeysLeaveTheFieldAlone_data();
+    void aScreenReadersKeysLeaveTheFieldAlone();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -842,6 +844,54 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     // The news came from the editor's window and left the keyboard on "OK".
     QCOMPARE(QApplication::focusWidget(), ok);
     w.benutzerF->hide();
+}
+
+// The keypad is the screen reader's (Orca's where-am-I is keypad Enter, its
+// flat review the keypad's digits with Num Lock off, minus and plus). A
+// reader that answers late lets Qt hand the key on; while one listens, the
+// key changes nothing: no square, no cursor, no news. The field
+// holds a flood's worth of empty squares, so an opening shows at once.
+void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int pad = Qt::KeypadModifier;
+    QTest::newRow("Enter: where-am-I") << int(Qt::Key_Enter) << pad;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter) << int(pad | Qt::ControlModifier);
+    QTest::newRow("7: Home") << int(Qt::Key_Home) << pad;
+    QTest::newRow("8: Up") << int(Qt::Key_Up) << pad;
+    QTest::newRow("9: Page Up") << int(Qt::Key_PageUp) << pad;
+    QTest::newRow("4: Left") << int(Qt::Key_Left) << pad;
+    QTest::newRow("5: Clear") << int(Qt::Key_Clear) << pad;
+    QTest::newRow("6: Right") << int(Qt::Key_Right) << pad;
+    QTest::newRow("1: End") << int(Qt::Key_End) << pad;
+    QTest::newRow("Ctrl+1: Ctrl+End") << int(Qt::Key_End) << int(pad | Qt::ControlModifier);
+    QTest::newRow("2: Down") << int(Qt::Key_Down) << pad;
+    QTest::newRow("3: Page Down") << int(Qt::Key_PageDown) << pad;
+    QTest::newRow("minus") << int(Qt::Key_Minus) << pad;
+    QTest::newRow("plus") << int(Qt::Key_Plus) << pad;
+    QTest::newRow("0: Insert") << int(Qt::Key_Insert) << pad;
+}
+
+void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({4, 2});
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{4, 2}));
+    QVERIFY(w.mainF->Controller().CursorShown());
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QVERIFY(CellRenames().empty());
+    QVERIFY(Spoken().isEmpty());
+    // The same key from the main keyboard acts as ever.
+    if (key == Qt::Key_Enter) {
+        QTest::keyClick(w.Board(), Qt::Key_Return);
+        QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
