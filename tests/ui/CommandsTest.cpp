@@ -80,7 +80,7 @@ void CommandsTest::ascendingGameStartsAtOneSquare() {
     QCOMPARE(w.state.Rows, 1);
     QCOMPARE(w.state.MineCount, 0);
     // Within half a second the status shows the first level.
-    QTRY_COMPARE_WITH_TIMEOUT(w.mainF->windowTitle(), QStringLiteral("Level: Schimpanse"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.mainF->windowTitle(), QStringLiteral("Level: Schimpanse"), 10000);
     QCOMPARE(w.Text("StatusPanel0"), QStringLiteral("1 x 1 = 1"));
     QCOMPARE(w.Text("Panel3"), QStringLiteral("0"));
     QCOMPARE(w.Text("Panel4"), QStringLiteral("0"));

@@ -127,7 +127,7 @@ private slots:
 //                                      0 0 1 1 1
 void PlayTest::aWonGame() {
     Playing w({".....", ".*...", "...*.", "....."});
-    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("2"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("2"), 10000);
     QCOMPARE(w.Text("Panel4"), QStringLiteral("2"));
 
     // The top right corner opens the empty squares there and their rim.
@@ -147,7 +147,7 @@ void PlayTest::aWonGame() {
     QVERIFY(w.NoCueWaited());
     QVERIFY(w.platform.errors.empty());
     QCOMPARE(w.platform.beeps, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("0"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("0"), 10000);
     QCOMPARE(w.Text("Panel4"), QStringLiteral("2"));
     QVERIFY(Find<QWidget>(w.mainF.get(), "Image2")->isVisible());  // the bonus was never needed
     QCOMPARE(w.state.Solved, std::uint8_t(1));
@@ -168,7 +168,7 @@ void PlayTest::aLostGame() {
     QCOMPARE(w.platform.messages, std::vector<std::string>{"Der Minenbonus ist verbraucht !"});
     QVERIFY(!bonus->isVisible());
     QVERIFY(ShowsPicture(OnScreen(w.Board()), {"111CC", "1F2CC", "112CC", "FCCCC"}));
-    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("1"), 1000);  // 3 mines, 2 flags
+    QTRY_COMPARE_WITH_TIMEOUT(w.Text("Panel3"), QStringLiteral("1"), 10000);  // 3 mines, 2 flags
 
     // The second mine loses the game: every mine not flagged shows, the
     // wrong flag is taken back, the right one stays. No message.

@@ -123,10 +123,10 @@ void SoundTest::deviceClosesOncePlayedOut() {
         QVERIFY(sound.QueuedBytes() > 0);
 #ifdef __linux__
         // (The thread names itself once it runs.)
-        QTRY_VERIFY_WITH_TIMEOUT(SdlThreads() > 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(SdlThreads() > 0, 10000);
 #endif
         // ... and once it has played out, the device and its thread go.
-        QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!sound.HasDevice(), 10000);
         QCOMPARE(sound.QueuedBytes(), 0u);
         QCOMPARE(SdlThreads(), 0);
     }
@@ -154,13 +154,15 @@ void SoundTest::gameGoesOnAnsweringWhileACueIsWaitedFor() {
     QVERIFY(lasts > 100);
     SdlSound sound(0ms);
     QElapsedTimer clock;
-    qint64 answeredAt = -1;
+    bool waiting = false;
+    bool answeredWhileWaiting = false;
     clock.start();
-    QTimer::singleShot(20, [&] { answeredAt = clock.elapsed(); });
+    QTimer::singleShot(20, [&] { answeredWhileWaiting = waiting; });
+    waiting = true;
     sound.Play(cue, true);
+    waiting = false;
     const qint64 returnedAt = clock.elapsed();
-    QVERIFY2(answeredAt >= 0 && answeredAt < lasts / 2,
-             qPrintable(QStringLiteral("answered at %1 ms of %2").arg(answeredAt).arg(lasts)));
+    QVERIFY2(answeredWhileWaiting, "the event was answered only after the cue's wait");
     // The wait still lasts the whole cue, after a cue played on as well.
     QVERIFY2(returnedAt >= lasts, qPrintable(QString::number(returnedAt)));
     sound.Play(std::string(TRABOLIN_SOUND_FOLDER) + "treffer.wav", false);

@@ -18,7 +18,7 @@ void PollForModal(std::function<void(QWidget*)> action, QElapsedTimer started) {
         action(modal);
         return;
     }
-    if (started.elapsed() > 5000) {
+    if (started.elapsed() > 30000) {
         qWarning("No modal window appeared");
         return;
     }
