@@ -60,6 +60,11 @@ esac
 source=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" package
+# No session bus for the build and its checks; the game gets one of its
+# own (play-smoke.sh).
+e2e_no_session_bus
 
 if ! command -v dpkg-buildpackage >/dev/null; then
   echo "package: SKIPPED: dpkg-buildpackage is missing (not a Debian system), so no Debian package can be built"
