@@ -7,6 +7,8 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
+# shellcheck source=tests/support/e2e.sh
+. "$(dirname "$0")/../support/e2e.sh" install && e2e_no_session_bus
 command -v desktop-file-validate >/dev/null \
   || { echo "install: desktop-file-validate is missing (tools/install-deps.sh --test installs it)"; exit 1; }
 

@@ -60,6 +60,11 @@ esac
 source=$(cd "$1" && pwd)
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/support/e2e.sh
+. "$here/../support/e2e.sh" package
+# No session bus for the build and its checks; the game gets one of its
+# own (play-smoke.sh).
+e2e_no_session_bus
 
 if ! command -v dpkg-buildpackage >/dev/null; then
   echo "package: SKIPPED: dpkg-buildpackage is missing (not a Debian system), so no Debian package can be built"
@@ -159,9 +164,9 @@ expected=(
   usr/share/man/man6/trabolin.6.gz
   usr/share/metainfo/de.trabolin.Trabolin.metainfo.xml
 )
-# The lintian override of Debian 13's AppStream check, which Debian 12's
-# lintian lacks (debian/rules).
-if [ "$(. /etc/os-release && echo "${VERSION_ID:-}")" != 12 ]; then
+# The lintian override of Debian 13's AppStream check, where the lintian
+# here knows its tag (debian/rules); Debian 12's does not.
+if lintian-explain-tags --no-user-dirs --tags appstream-metadata-validation-failed >/dev/null 2>&1; then
   expected+=(usr/share/lintian/overrides/trabolin)
 fi
 for size in 16 24 32 48 64 128 256; do

@@ -4,6 +4,8 @@
 # no abort, no core dump, none of Qt's English words.
 # Usage: no-display.sh <build folder>
 set -u
+# shellcheck source=tests/support/e2e.sh
+. "$(dirname "$0")/../support/e2e.sh" no-display && e2e_no_session_bus
 game="$1/Trabolin"
 failed=0
 

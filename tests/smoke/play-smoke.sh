@@ -17,12 +17,13 @@ if [ "${1:-}" = "--installed" ]; then
 else
   build=$(cd "$1" && pwd)
 fi
-e2e_need Xvfb xdotool xdpyinfo
+e2e_need Xvfb xdotool xdpyinfo dbus-daemon
 e2e_skip_if_lacking
 
 game_pid=""
 e2e_processes=(game_pid)
 e2e_begin
+e2e_session_bus
 log="$e2e_work/game.log"
 # The game as a player lays it out; an installed game is run where it is.
 if [ -z "$installed" ]; then

@@ -21,12 +21,13 @@ build=$(cd "$1" && pwd)
 # shellcheck source=tests/support/e2e.sh
 . "$here/../support/e2e.sh" wayland
 
-e2e_need weston weston-debug Xvfb xdotool xdpyinfo
+e2e_need weston weston-debug Xvfb xdotool xdpyinfo dbus-daemon
 e2e_skip_if_lacking
 
 weston_pid="" game_pid=""
 e2e_processes=(weston_pid game_pid)
 e2e_begin
+e2e_session_bus
 work=$e2e_work
 game="$work/game"
 
