@@ -64,8 +64,11 @@ launcher_pid=$!
 # A window manager, as on a player's desktop: it gives the keyboard to a
 # window that maps and, when a message closes, back to the window below.
 # The game starts once openbox manages the screen: its check window on the
-# root window (_NET_SUPPORTING_WM_CHECK) names it.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# root window (_NET_SUPPORTING_WM_CHECK) names it. Its settings are the
+# system's (no player's own), and what it writes stays in the work folder.
+mkdir -p "$work/openbox/config" "$work/openbox/cache"
+XDG_CONFIG_HOME="$work/openbox/config" XDG_CACHE_HOME="$work/openbox/cache" \
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wm_running() {
   local check
