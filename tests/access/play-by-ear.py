@@ -6,8 +6,13 @@ counter with its caption, the loss that shows every mine. Then an
 ascending game: its first level solved with Space, its message read and
 closed with Return, and the saved game on disk.
 
-Run by access-test.sh inside a private X server and D-Bus session. Every
-wait is bounded; a failure names the step that failed."""
+Run by access-test.sh inside a private X server with a window manager and a
+private D-Bus session. The test never moves the keyboard focus: before every
+key it checks that the X server's keyboard focus is on a window of the game,
+which only the window manager and the game put there. Every step waits for
+what it checks (a state, a name, a focus event, a file), each wait with a
+limit of several seconds; no pause decides a result, and no time is
+checked. A failure names the step that failed."""
 
 import argparse
 import os
@@ -31,42 +36,59 @@ def fail(text):
     sys.exit(1)
 
 
-def pump(seconds):
-    """Lets the client's main loop deliver events for a while."""
+def deliver():
+    """Lets the client's main loop deliver the events that have come."""
     context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
+    while context.iteration(False):
+        pass
 
 
-def wait_for(what, test, seconds=10.0):
-    """Polls test() (pumping events) until it gives a true value."""
+def wait_for(what, test, seconds=20.0):
+    """Polls test() (delivering events) until it gives a true value; fails
+    with `what` (a string, or a function giving one) after the limit."""
     end = time.monotonic() + seconds
     while True:
+        deliver()
         value = test()
         if value:
             return value
         if time.monotonic() > end:
-            fail(f"{what} (waited {seconds:g} s)")
-        pump(0.1)
+            fail(f"{what() if callable(what) else what} (waited {seconds:g} s)")
+        time.sleep(0.05)
 
 
-def wait_for_quietly(test, seconds):
-    """Whether test() gives a true value within the time."""
-    end = time.monotonic() + seconds
-    while not test():
-        if time.monotonic() > end:
-            return False
-        pump(0.1)
-    return True
+GAME_PID = [0]
+
+
+def keyboard_window():
+    """The process that owns the window with the X server's keyboard focus
+    (its _NET_WM_PID), or None."""
+    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowpid"],
+                           capture_output=True, text=True)
+    try:
+        return int(found.stdout.split()[-1])
+    except (IndexError, ValueError):
+        return None
+
+
+def keyboard_holder():
+    """Which window has the X server's keyboard focus, in words."""
+    found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"],
+                           capture_output=True, text=True)
+    name = found.stdout.strip()
+    pid = keyboard_window()
+    return (f"the window \"{name}\"" if name else "a window without a name") + \
+        (f" of process {pid}" if pid else " of a process that does not name itself")
 
 
 def key(*names):
+    """Presses the keys one by one, each once the game has the keyboard."""
     for name in names:
+        wait_for(lambda: f"before the key {name} the X server's keyboard focus is not on a "
+                 f"window of the game (process {GAME_PID[0]}) but on {keyboard_holder()}",
+                 lambda: keyboard_window() == GAME_PID[0])
         subprocess.run(["xdotool", "key", name], check=True)
-        pump(0.15)
+        deliver()
 
 
 def fresh(accessible):
@@ -105,15 +127,6 @@ def name_of(accessible):
         return fresh(accessible).name or ""
     except Exception:
         return ""
-
-
-def give_keyboard_to_the_game(pid):
-    """Focuses the game's one visible window, as a window manager would."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
-                           capture_output=True, text=True)
-    for window in found.stdout.split():
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
-    pump(0.3)
 
 
 def the_application(pid):
@@ -158,6 +171,16 @@ class FocusWatch:
     def next_cell(self, what, already):
         return wait_for(what, lambda: self.cells[already] if len(self.cells) > already else None)
 
+    def reaches(self, what, row, column, already):
+        """Waits until a focus event after the first `already` puts the
+        focus on the square, and it is the last one told."""
+        def there():
+            return (len(self.cells) > already and self.cells[-1][:2] == (row, column)
+                    and self.cells[-1])
+        return wait_for(lambda: f"{what}; the focus went to "
+                        + (", ".join(f"row {r}, column {c}" for r, c, _ in self.cells[already:])
+                           or "no square"), there)
+
 
 def message_text(app):
     """The text of a message box that is open now: a showing window of the
@@ -186,28 +209,41 @@ def counter(app, caption):
     return name_of(labels[0]) if labels else ""
 
 
+def chosen_menu_items(app):
+    """The names of the menu items that the screen reader is told are
+    chosen (focused or selected) now, sorted."""
+    def chosen(accessible):
+        if accessible.getRole() != pyatspi.ROLE_MENU_ITEM:
+            return False
+        states = fresh(accessible).getState()
+        return states.contains(pyatspi.STATE_FOCUSED) or states.contains(pyatspi.STATE_SELECTED)
+    return sorted(name_of(a) for a in find_all(app, chosen))
+
+
 def choose_menu_item(app, name, to_menu):
     """Opens the first menu with F10, goes on to the menu with the keys in
     to_menu, walks it with Down until the screen reader names the item as
-    the one chosen, and presses Return."""
-    item = wait_for(f"no menu item \"{name}\"",
-                    lambda: (find_all(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
-                                      a.name == name) or [None])[0])
+    the one chosen, and presses Return. Each key waits for the choice it
+    makes to reach the screen reader."""
+    wait_for(f"no menu item \"{name}\"",
+             lambda: find_all(app, lambda a: a.getRole() == pyatspi.ROLE_MENU_ITEM and
+                              a.name == name))
 
-    def chosen():
-        states = fresh(item).getState()
-        return states.contains(pyatspi.STATE_FOCUSED) or states.contains(pyatspi.STATE_SELECTED)
+    def moved_from(before, what):
+        return wait_for(lambda: f"{what}; chosen before: {before}, now: {chosen_menu_items(app)}",
+                        lambda: (lambda now: now if now and now != before else None)(
+                            chosen_menu_items(app)))
 
     key("F10")
-    pump(0.3)
-    key(*to_menu)
-    for _ in range(4):
-        end = time.monotonic() + 1.5
-        while time.monotonic() < end and not chosen():
-            pump(0.1)
-        if chosen():
+    chosen = moved_from([], "F10 chose no menu item")
+    for move in to_menu:
+        key(move)
+        chosen = moved_from(chosen, f"{move} chose nothing else")
+    for _ in range(12):  # more than any menu of the game has items
+        if name in chosen:
             break
         key("Down")
+        chosen = moved_from(chosen, "Down chose nothing else")
     else:
         fail(f"\"{name}\" was never the chosen menu item")
     key("Return")
@@ -218,16 +254,21 @@ def main():
     parser.add_argument("--pid", type=int, required=True)
     parser.add_argument("--saves", required=True)
     args = parser.parse_args()
+    GAME_PID[0] = args.pid
 
     step("finding the game among the applications on the accessibility bus")
     app = wait_for("the game never showed up on the accessibility bus",
                    lambda: the_application(args.pid), 20)
     focus = FocusWatch()
 
-    step("the greeting: its text box is named; Return closes it")
+    step("the greeting: its text box is named; it has the keyboard; Return closes it")
     wait_for("no information dialog with a text box named \"Hinweis\"",
              lambda: find_all(app, lambda a: a.name == "Hinweis" and
                               a.getRole() == pyatspi.ROLE_TEXT), 15)
+    wait_for("the greeting's window never became the active window",
+             lambda: [w for w in children(app)
+                      if fresh(w).getState().contains(pyatspi.STATE_ACTIVE) and
+                      find_all(w, lambda a: a.name == "Hinweis")], 15)
     key("Return")
 
     step("reading the board: a table of 10 rows and 15 columns")
@@ -239,10 +280,9 @@ def main():
     if corner is None or name_of(corner) != "verdeckt":
         fail(f"the bottom right square reads \"{name_of(corner) if corner else None}\", "
              "not \"verdeckt\"")
-    # The counters follow the game at the window's next status tick, within
-    # half a second.
-    if not wait_for_quietly(lambda: counter(app, "Bomben") == "Bomben: 12", 2.0):
-        fail(f"the green counter reads \"{counter(app, 'Bomben')}\", not \"Bomben: 12\"")
+    # The counters follow the game at the window's next status tick.
+    wait_for(lambda: f"the green counter reads \"{counter(app, 'Bomben')}\", not \"Bomben: 12\"",
+             lambda: counter(app, "Bomben") == "Bomben: 12")
 
     step("moving the cursor with the arrow keys: the focused square follows")
     wait_for("the board never had the keyboard focus",
@@ -278,9 +318,7 @@ def main():
                               else None)(the_board(app)), 10)
     table = board.queryTable()
     board_focused = lambda: fresh(board).getState().contains(pyatspi.STATE_FOCUSED)
-    if not wait_for_quietly(board_focused, 5):
-        give_keyboard_to_the_game(args.pid)
-    wait_for("the board did not have the keyboard after \"Laden\"", board_focused, 5)
+    wait_for("the board did not have the keyboard after \"Laden\"", board_focused)
 
     step("the first mine: the bonus flags it and says so")
     # The new field kept the cursor where it was; Ctrl+Home takes it to the
@@ -299,37 +337,39 @@ def main():
     wait_for("the message box stayed open", lambda: not message_text(app), 10)
     wait_for("the mine the bonus caught does not read \"Fahne\"",
              lambda: name_of(table.getAccessibleAt(0, 0)) == "Fahne", 10)
-    if not wait_for_quietly(board_focused, 2):
-        # A window manager gives the keyboard back to the window below a
-        # closed message box; this X server has none, so the test does
-        # what it would (no mouse event: the X server's input focus).
-        give_keyboard_to_the_game(args.pid)
-    if not wait_for_quietly(board_focused, 5):
-        focused = find_all(app, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
-        fail("the board did not get the keyboard back after the message; focused: "
-             + ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused))
+    # The window manager gives the keyboard back to the window below the
+    # closed message, and the game gives it to the board again. A game
+    # that leaves its window without the keyboard after a message fails
+    # here.
+    def focused_parts():
+        focused = find_all(app, lambda a: fresh(a).getState().contains(pyatspi.STATE_FOCUSED))
+        return ", ".join(f"{a.getRoleName()} \"{a.name}\"" for a in focused) or "none"
+    wait_for(lambda: "the game did not give the board the keyboard back after the message "
+             f"closed; focused: {focused_parts()}; the X keyboard focus is on "
+             f"{keyboard_holder()}", board_focused)
 
     step("flagging a covered square with F: the red counter says one fewer")
-    pump(0.7)  # the counters are refreshed twice a second
-    found_before = wait_for("no red counter named \"Finden: N\"", lambda: counter(app, "Finden"))
-    before = int(found_before.split(": ")[1])
+    # Three mines, one of them flagged by the bonus: two to find. The
+    # counters follow at the window's next status tick.
+    wait_for(lambda: f"the red counter reads \"{counter(app, 'Finden')}\", not \"Finden: 2\"",
+             lambda: counter(app, "Finden") == "Finden: 2")
     seen = len(focus.cells)
     key("Down")
-    cell = focus.next_cell("no square took the focus after Down", seen)
-    if (cell[0], cell[1]) != (1, 0):
-        fail(f"the focus is on row {cell[0]}, column {cell[1]}, not on row 1, column 0")
+    focus.reaches("the focus did not go to row 1, column 0 after Down", 1, 0, seen)
     key("f")
-    if not wait_for_quietly(lambda: name_of(table.getAccessibleAt(1, 0)) == "Fahne", 10):
-        fail(f"the flagged square reads \"{name_of(table.getAccessibleAt(1, 0))}\", "
-             "not \"Fahne\"")
-    wait_for(f"the red counter did not go from {before} to {before - 1}",
-             lambda: counter(app, "Finden") == f"Finden: {before - 1}", 10)
+    wait_for(lambda: f"the flagged square reads \"{name_of(table.getAccessibleAt(1, 0))}\", "
+             "not \"Fahne\"", lambda: name_of(table.getAccessibleAt(1, 0)) == "Fahne")
+    wait_for(lambda: f"the red counter reads \"{counter(app, 'Finden')}\", not \"Finden: 1\"",
+             lambda: counter(app, "Finden") == "Finden: 1")
 
     step("the second mine, without the bonus: every mine shows, the wrong flag goes")
-    key("Up", "Right")
-    if (focus.cells[-1][0], focus.cells[-1][1]) != (0, 1):
-        fail(f"the focus is on row {focus.cells[-1][0]}, column {focus.cells[-1][1]}, "
-             "not on the second mine")
+    seen = len(focus.cells)
+    key("Up")
+    focus.reaches("the focus did not go to row 0, column 0 after Up", 0, 0, seen)
+    seen = len(focus.cells)
+    key("Right")
+    focus.reaches("the focus did not go to the second mine (row 0, column 1) after Right",
+                  0, 1, seen)
     key("space")
     wait_for("the last mine does not read \"Mine\" after the loss",
              lambda: name_of(table.getAccessibleAt(2, 4)) == "Mine", 10)
@@ -341,38 +381,33 @@ def main():
         fail("a message box opened at the loss")
 
     step("choosing \"Spielart\" -> \"Steigend\" with F10 and the arrow keys")
+    seen = len(focus.cells)
     choose_menu_item(app, "Steigend", ["Right"])
     wait_for("no one-square field after \"Steigend\"",
              lambda: the_board(app) is not None and
-             (the_board(app).queryTable().nRows, the_board(app).queryTable().nColumns) == (1, 1),
-             10)
+             (the_board(app).queryTable().nRows, the_board(app).queryTable().nColumns) == (1, 1))
     table = the_board(app).queryTable()
     if name_of(table.getAccessibleAt(0, 0)) != "verdeckt":
         fail("the one square of the new field is not covered")
+    # The cursor, shown before, stays shown on the new field's one square,
+    # which takes the focus once the board has the keyboard again.
+    focus.reaches("the new field's square did not take the focus after \"Steigend\"",
+                  0, 0, seen)
 
     step("solving the first level with Space; its message reaches the screen reader")
-    # A cursor hidden by the new field only shows at the first Space.
-    text = ""
-    for _ in range(2):
-        key("space")
-        end = time.monotonic() + 3
-        while time.monotonic() < end and not text:
-            text = message_text(app)
-            pump(0.1)
-        if text:
-            break
-    if not text:
-        fail("no message box after the level was solved")
+    key("space")
+    text = wait_for("no message box after Space on the level's one square",
+                    lambda: message_text(app))
     if "Gelöst" not in text:
         fail(f"the message box reads \"{text}\"")
     print("access: the message reads: " + text.replace("\n", " / "), flush=True)
 
     step("closing the message with Return; the game is saved")
     key("Return")
-    wait_for("the message box stayed open", lambda: not message_text(app), 10)
+    wait_for("the message box stayed open", lambda: not message_text(app))
     save = os.path.join(args.saves, "Save.dat")
     size = wait_for("no Save.dat after the first level",
-                    lambda: os.path.exists(save) and os.path.getsize(save), 10)
+                    lambda: os.path.exists(save) and os.path.getsize(save))
     if size not in (48, 60):
         fail(f"Save.dat has {size} bytes, not 48 or 60")
     print("1 passed, 0 failed", flush=True)

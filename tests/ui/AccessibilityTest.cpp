@@ -771,7 +771,9 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
 }
 
 void AccessibilityTest::theLossIsSpokenWithItsSquare() {
-    Game w({"*...*", ".....", "....."});
+    // The mine hit last has a mined neighbour, so that hitting it opens no
+    // flood around it.
+    Game w({"*..**", ".....", "..*.."});
     QTRY_VERIFY(w.Board()->hasFocus());
     // The first mine is the bonus: its message speaks, nothing else does.
     w.CursorTo({1, 1});
@@ -779,15 +781,31 @@ void AccessibilityTest::theLossIsSpokenWithItsSquare() {
     QTest::keyClick(w.Board(), Qt::Key_Space);
     QCOMPARE(w.platform.messages.size(), size_t(1));
     QVERIFY(Spoken().isEmpty());
-    // The second one loses: no message, the loss and the square hit.
+    // A wrong flag, on a covered safe square.
+    w.CursorTo({3, 2});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    // The client holds every cell, so that every change is told.
+    GridAccessible* board = Table(w.Board());
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) QVERIFY(board->cellAt(row, column));
+    QCOMPARE(board->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("Fahne"));
+    // The last mine of the first row loses: no message, the loss and the
+    // square hit.
     w.CursorTo({5, 1});
     Heard().clear();
     QTest::keyClick(w.Board(), Qt::Key_Space);
     QCOMPARE(w.platform.messages.size(), size_t(1));
     QCOMPARE(Spoken(), QStringList{QStringLiteral("verloren: Mine in Zeile 1, Spalte 5")});
-    // The cells the loss changed were told their new names as well.
-    const std::vector<Told> renames = CellRenames();
-    QVERIFY(!renames.empty());
+    // The cells the loss changed, and only they, were told their new names,
+    // row by row (row and column from 0): the mine hit and the two mines
+    // not found show, the wrong flag goes; the mine the bonus flagged keeps
+    // its flag.
+    QStringList renames;
+    for (const Told& told : CellRenames())
+        renames << QStringLiteral("%1,%2 %3").arg(told.row).arg(told.column).arg(told.name);
+    QCOMPARE(renames, (QStringList{QStringLiteral("0,3 Mine"), QStringLiteral("0,4 Mine"),
+                                   QStringLiteral("1,2 verdeckt"), QStringLiteral("2,2 Mine")}));
+    QCOMPARE(board->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Fahne"));
 }
 
 void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
@@ -803,18 +821,24 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{1, 1}));
     QVERIFY(CellRenames().empty());
 
-    // An ascending game adds the level's title.
+    // An ascending game adds the level's title: its first level, one
+    // square without a mine...
     w.mainF->Steigend1Click();
     QTRY_VERIFY(w.Board()->hasFocus());
     Heard().clear();
     QTest::keyClick(w.Board(), Qt::Key_I);
-    const QString title = QString::fromStdString(w.state.LevelTitle);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("Finden: %1, Bomben: %1, Feld: %2 mal %3, %4")
-                                       .arg(w.state.MineCount)
-                                       .arg(w.state.Columns)
-                                       .arg(w.state.Rows)
-                                       .arg(title)});
-    QVERIFY(!title.isEmpty());
+    QCOMPARE(Spoken(),
+             QStringList{QStringLiteral("Finden: 0, Bomben: 0, Feld: 1 mal 1, Level: Schimpanse")});
+    // ...and a field of the level with four columns, two rows, three mines
+    // and a flag.
+    FieldFromPicture(*w.mainF, {"*.*.", "...*"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    QCOMPARE(Spoken(),
+             QStringList{QStringLiteral("Finden: 2, Bomben: 3, Feld: 4 mal 2, Level: Schimpanse")});
 }
 
 void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {

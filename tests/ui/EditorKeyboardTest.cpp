@@ -250,7 +250,9 @@ void EditorKeyboardTest::cursorFrameShowsOnlyWithTheFocus() {
     const DeviceRect box{2 * 16 - near.left(), 16 - near.top(), 3 * 16 + 1 - near.left(),
                          2 * 16 + 1 - near.top()};
     QTRY_VERIFY(w.Box()->hasFocus());
-    QTest::qWait(50);
+    // The paint the focus asked for has run: the box with the keyboard and
+    // no cursor yet.
+    QVERIFY(RunPendingEvents());
     const QImage plain = shown();
     w.Key(Qt::Key_Right);  // shows the cursor on the first square
     w.Key(Qt::Key_Right);

@@ -665,7 +665,8 @@ void KeyboardTest::cursorFrameShowsOnlyWithTheFocus() {
     QCOMPARE(QApplication::focusWidget(), w.Board());
     const QRect near(0, 0, 4 * 24, 3 * 24);
     const auto shown = [&] { return OnScreen(w.Board()).copy(near); };
-    QTest::qWait(50);
+    // The new field's paint has run: the board as it is, without a frame.
+    QVERIFY(RunPendingEvents());
     const QImage plain = shown();
     w.CursorTo({2, 2});
     const DeviceRect box{24, 24, 48, 48};

@@ -51,11 +51,15 @@ struct LargeField : GameWindows {
 };
 
 // Resizes the window's client area as the window system does when the
-// player drags its frame, and lets the resulting events run.
-void Resize(TMainF& window, QSize size) {
-    window.windowHandle()->resize(size);
-    QTRY_COMPARE(window.size(), size);
-    QTest::qWait(50);
+// player drags its frame, and lets the resulting events run: the window
+// takes the size, the board is painted, and no event is left waiting (so
+// that a second paint would have come by then).
+void Resize(LargeField& w, QSize size) {
+    PaintCounter painted(w.Board());
+    w.mainF->windowHandle()->resize(size);
+    QTRY_COMPARE_WITH_TIMEOUT(w.mainF->size(), size, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, 10000);
+    QVERIFY(RunPendingEvents());
 }
 
 }  // namespace
@@ -113,7 +117,8 @@ void ResizeTest::viewFollowsTheWindow() {
     const double pauseBefore = w.state.RevealPause;
     PaintCounter counter(w.Board());
 
-    Resize(*w.mainF, client);
+    Resize(w, client);
+    if (QTest::currentTestFailed()) return;
 
     // The board gets what the bars leave: 18 pixels of scroll bar across;
     // down, the menu, the top bar (43), the scroll bar (18), the bottom bar
@@ -168,7 +173,8 @@ void ResizeTest::viewFollowsTheWindow() {
 
 void ResizeTest::growingWindowKeepsTheEndOfTheFieldInView() {
     LargeField w;
-    Resize(*w.mainF, QSize(400, 300));
+    Resize(w, QSize(400, 300));
+    if (QTest::currentTestFailed()) return;
     auto* across = w.Widget<QScrollBar>("ScrollBar1");
     auto* down = w.Widget<QScrollBar>("ScrollBar2");
     // The player scrolls to the bottom right corner and flags it.
@@ -179,7 +185,8 @@ void ResizeTest::growingWindowKeepsTheEndOfTheFieldInView() {
     w.state.Grid(40, 30).Value = 5;
     w.state.Grid(40, 30).Mine = 0;
 
-    Resize(*w.mainF, QSize(700, 600));
+    Resize(w, QSize(700, 600));
+    if (QTest::currentTestFailed()) return;
     // The view grew; the positions came down so that the field still ends
     // at the view's edge, and the corner square is painted there.
     QCOMPARE(across->maximum(), 40 - w.state.VisibleColumns);

@@ -1,6 +1,7 @@
 #include "tests/ui/support/FocusPixels.h"
 
 #include "tests/ui/support/ScreenPixels.h"
+#include "tests/ui/support/UiHarness.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -83,7 +84,7 @@ void CheckFocusMarkComesWithTheKeyboard(QWidget* control, QWidget* shown, bool c
     QTest::mousePress(control, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(-20, -20));
     QCOMPARE(QApplication::focusWidget(), control);
-    // Long enough for any repaint to reach the screen.
-    QTest::qWait(50);
+    // Every repaint the click asked for has reached the screen.
+    QVERIFY(RunPendingEvents());
     QVERIFY(!marked());
 }

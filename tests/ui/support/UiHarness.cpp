@@ -26,7 +26,34 @@ void PollForModal(std::function<void(QWidget*)> action, QElapsedTimer started) {
                        [action = std::move(action), started] { PollForModal(action, started); });
 }
 
+// Counts the events delivered to the main thread's objects.
+class EventCounter : public QObject {
+public:
+    long long delivered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++delivered;
+        return false;
+    }
+};
+
 }  // namespace
+
+bool RunPendingEvents() {
+    EventCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    bool quiet = false;
+    // Far more passes than any chain of the game's events takes.
+    for (int pass = 0; pass < 10000 && !quiet; ++pass) {
+        const long long before = counter.delivered;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        quiet = counter.delivered == before;
+    }
+    QCoreApplication::instance()->removeEventFilter(&counter);
+    return quiet;
+}
 
 void AnswerNextModal(std::function<void(QWidget*)> action) {
     QElapsedTimer started;

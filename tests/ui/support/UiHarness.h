@@ -26,6 +26,13 @@ void AnswerNextModal(std::function<void(QWidget* modal)> action);
 // Presses the default button of the next modal dialog (its "OK").
 void AcceptNextModal();
 
+// Lets the event loop deliver the events that wait (posted ones, the window
+// system's) and those they post in turn, until a pass of it delivers none:
+// whatever the windows do next without a timer (a layout, a repaint) has
+// been done. Timers that are not yet due are not waited for. False when
+// the events never ran out.
+bool RunPendingEvents();
+
 template <typename T>
 T* Find(const QObject* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
