@@ -1,20 +1,21 @@
 #pragma once
 // What the game needs of the main window: its scroll bars, the sizes of its
-// board and bars, its outer geometry, the bonus icon, and repaints. The Qt
-// window implements it; tests give the game a fake.
-#include <optional>
-
-#include "Code/Cell.h"
+// board and bars, its outer geometry, the bonus icon, and an ear for the
+// board's news: the rules never repaint, they tell the window what changed
+// (BoardListener) and the window paints from that. The Qt window
+// implements it; tests give the game a fake.
+#include "Code/BoardReport.h"
 #include "Platform/Platform.h"
 
-class BoardHost {
+class BoardHost : public BoardListener {
 public:
     virtual ~BoardHost() = default;
 
     // Scroll positions count the columns and rows scrolled out of view.
     virtual int HorizontalPosition() const = 0;
     virtual int VerticalPosition() const = 0;
-    // Setting a position that changes repaints the board.
+    // Setting a position that changes scrolls the board (the window shows
+    // the squares now in view by itself).
     virtual void SetHorizontalPosition(int position) = 0;
     virtual void SetVerticalPosition(int position) = 0;
     // Lowering the maximum below the position moves the position.
@@ -37,11 +38,4 @@ public:
 
     // A field was started: its squares, its size and the view are set.
     virtual void FieldStarted() = 0;
-
-    // Repaints the whole board now.
-    virtual void RepaintBoard() = 0;
-    // Repaints one square now. Given a face, the square shows that face
-    // (what it showed before the reveal opened it) with the spade on it;
-    // without one, the square as the field has it.
-    virtual void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) = 0;
 };

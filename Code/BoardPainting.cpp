@@ -19,23 +19,38 @@ bool SquareToPaint(GameContext& game, int column, int row) {
     return FitViewToField(game.state);
 }
 
+void TellSquare(GameContext& game, int column, int row, const std::optional<Cell>& spadeOver) {
+    BoardReport report;
+    report.live = true;
+    report.squares.push_back({column, row});
+    report.spadeOver = spadeOver;
+    game.board.BoardChanged(report);
+}
+
 }  // namespace
 
+void TellWholeView(GameContext& game) {
+    BoardReport report;
+    report.live = true;
+    report.wholeView = true;
+    game.board.BoardChanged(report);
+}
+
 void PaintSquaresInView(GameContext& game) {
-    if (FitViewToField(game.state)) game.board.RepaintBoard();
+    if (FitViewToField(game.state)) TellWholeView(game);
 }
 
 void PaintOneSquare(GameContext& game, int column, int row) {
-    if (SquareToPaint(game, column, row)) game.board.RepaintSquare(column, row, std::nullopt);
+    if (SquareToPaint(game, column, row)) TellSquare(game, column, row, std::nullopt);
 }
 
 void PaintOneSquareWithSpade(GameContext& game, int column, int row,
                              const std::optional<Cell>& faceBefore) {
     if (!SquareToPaint(game, column, row)) return;
     GameState& s = game.state;
-    game.board.RepaintSquare(column, row, faceBefore ? *faceBefore : s.Grid(column, row));
+    TellSquare(game, column, row, faceBefore ? *faceBefore : s.Grid(column, row));
     WaitSeconds(game.funky, s.RevealPause, false);
-    game.board.RepaintSquare(column, row, std::nullopt);
+    TellSquare(game, column, row, std::nullopt);
 }
 
 void PaintBoard(GameContext& game, int column, int row, const std::optional<Cell>& faceBefore) {

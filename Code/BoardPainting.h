@@ -1,21 +1,26 @@
 #pragma once
-// Asking the main window to repaint the board: every square in view, or
-// one square at once, with or without the spade and the pause that animate
-// a reveal.
+// How the rules have the main window paint the board: they tell it, in a
+// live report (BoardReport), that every square in view or one square is to
+// be painted at once, or one square with the spade, and pause between the
+// spade and the face to animate a reveal. Nothing here paints.
 #include <optional>
 
 #include "Code/Cell.h"
 #include "Code/GameContext.h"
 
-// Repaints every square in view. No spade, no pause.
+// Every square in view is painted again. No spade, no pause.
 void PaintSquaresInView(GameContext& game);
+// The same without first keeping the view within the field, for a refit
+// that has just set the view.
+void TellWholeView(GameContext& game);
 
-// Repaints square (column, row) at once if it is in view. No spade, no
+// Square (column, row) is painted at once if it is in view. No spade, no
 // pause.
 void PaintOneSquare(GameContext& game, int column, int row);
 
 // Shows the spade on square (column, row), pauses RevealPause seconds with
-// events running, then repaints the square, if it is in view. The spade
+// events running, then has the square's face painted, if it is in view:
+// two live reports. The spade
 // digs on faceBefore, the square's face before the reveal opened it;
 // without it, on the square as it is.
 void PaintOneSquareWithSpade(GameContext& game, int column, int row,

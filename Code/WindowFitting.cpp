@@ -1,5 +1,6 @@
 #include "Code/WindowFitting.h"
 
+#include "Code/BoardPainting.h"
 #include "Code/BoardView.h"
 #include "Code/ExtendedMath.h"
 
@@ -34,7 +35,7 @@ void FitMainWindow(GameContext& game) {
     game.board.SetHorizontalPosition(0);
     game.board.SetVerticalPosition(0);
     UpdateViewport(game);
-    game.board.RepaintBoard();
+    TellWholeView(game);
     // Where the window system places the windows, it has placed this one.
     if (placesWindows) CentreWindow(game.funky, nullptr, window, 0, 0);
 }

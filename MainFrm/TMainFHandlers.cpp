@@ -108,7 +108,15 @@ void TMainF::Image1Key(const BoardCommand& command) {
 }
 
 void TMainF::BoardChanged(const BoardReport& report) {
-    // The squares a move changed in view were painted as it went, and a
+    // The rules tell each change in view as it is to show: painted at once.
+    if (report.live) {
+        if (report.wholeView) Image1->RepaintNow();
+        for (const Square& square : report.squares)
+            Image1->RepaintSquareNow(square.column, square.row, report.spadeOver);
+        boardNews_->Report(report);
+        return;
+    }
+    // A command's own report: its squares were painted as it went, and a
     // new field as it started; a scroll repaints the board at once, once
     // for all the bars it moved, and the cursor's frame follows.
     if (report.scrolled)

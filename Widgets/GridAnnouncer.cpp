@@ -67,6 +67,9 @@ GridAccessible* GridAnnouncer::Table() const {
 
 void GridAnnouncer::Report(const BoardReport& report) {
     if (!QAccessible::isActive()) return;
+    // What the rules tell while a command runs is said, if at all, with
+    // the command's own report at its end.
+    if (report.live) return;
     if (report.reset) {
         Reset();
         return;
