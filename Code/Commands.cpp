@@ -40,6 +40,18 @@ StatusTexts CurrentStatus(const GameState& s) {
             s.LevelTitle};
 }
 
+std::string SpokenStatus(const GameState& s) {
+    const StatusTexts status = CurrentStatus(s);
+    std::string spoken = "Finden: " + status.minesToFind + ", Bomben: " + status.mines +
+                         ", Feld: " + std::to_string(s.Columns) + " mal " + std::to_string(s.Rows);
+    if (s.GameMode == PlayMode::Ascending) spoken += ", " + status.caption;
+    return spoken;
+}
+
+void MainMenuChanged(GameContext& game) { game.state.AbortReveal = 1; }
+
+void EndingGame(GameContext& game) { game.state.AbortReveal = 1; }
+
 StatusTexts StatusTick(GameContext& game) {
     if (game.funky.ReleaseMode > 0) ReseedRandom(game.funky);
     return CurrentStatus(game.state);

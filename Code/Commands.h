@@ -32,9 +32,23 @@ struct StatusTexts {
 };
 StatusTexts CurrentStatus(const GameState& state);
 
+// The status as the key I has the screen reader say it, from the same
+// texts: "Finden: 12, Bomben: 12, Feld: 15 mal 10", and in an ascending
+// game ", " and the level's title.
+std::string SpokenStatus(const GameState& state);
+
 // The status timer's tick: the texts to show. While the release switch is
 // on, every tick also reseeds the random generator from the clock.
 StatusTexts StatusTick(GameContext& game);
+
+// A change of a main-menu item: a reveal that is pausing stops.
+void MainMenuChanged(GameContext& game);
+
+// The program ends ("ENDE", or the main window closed): a reveal still
+// pausing would only go on opening squares nobody sees, so it stops; what
+// the click that started it does next depends on the counters alone, which
+// the reveal never changes.
+void EndingGame(GameContext& game);
 
 // What a click on the bonus icon says.
 inline constexpr const char* kBonusStillAvailable = "Du hast einen Minenbonus noch gut !";

@@ -1,7 +1,6 @@
 #include "MainFrm/BoardAccessible.h"
 
 #include "Code/BoardHost.h"
-#include "Code/Commands.h"
 #include "Code/GameState.h"
 #include "Code/SquareGeometry.h"
 #include "MainFrm/BoardWidget.h"
@@ -25,18 +24,6 @@ QString FaceName(SquareFace face) {
 }
 
 QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
-
-QString StatusSpoken(const GameState& state) {
-    const StatusTexts status = CurrentStatus(state);
-    QString spoken =
-        QStringLiteral("Finden: %1, Bomben: %2, Feld: %3 mal %4")
-            .arg(QString::fromStdString(status.minesToFind), QString::fromStdString(status.mines))
-            .arg(state.Columns)
-            .arg(state.Rows);
-    if (state.GameMode == PlayMode::Ascending)
-        spoken += QStringLiteral(", ") + QString::fromStdString(status.caption);
-    return spoken;
-}
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
     : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}

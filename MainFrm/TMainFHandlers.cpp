@@ -59,10 +59,8 @@ void TMainF::ENDE1Click() {
     leaving_ = true;
     if (game_.funky.ReleaseMode > 0) ShowInformation();
     // The windows close now and the loop ends once control gets back to
-    // it. A reveal still pausing would only go on opening squares nobody
-    // sees, so it stops; what the click that started it does next depends
-    // on the counters alone, which the reveal never changes.
-    game_.state.AbortReveal = 1;
+    // it.
+    EndingGame(game_);
     if (quit_)
         quit_();
     else
@@ -102,7 +100,7 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
 
 void TMainF::Image1Key(const BoardCommand& command) {
     if (command.status)
-        boardNews_->Speak(StatusSpoken(game_.state));
+        boardNews_->Speak(QString::fromStdString(SpokenStatus(game_.state)));
     else
         controller_.Key(command);
 }
@@ -146,4 +144,4 @@ void TMainF::SetSave1Enabled(bool enabled) {
     MainMenu1Change();
 }
 
-void TMainF::MainMenu1Change() { game_.state.AbortReveal = 1; }
+void TMainF::MainMenu1Change() { MainMenuChanged(game_); }

@@ -72,6 +72,15 @@ void MarkSquaresDrawn(EditorField& field, const EditorRange& range) {
             field.EditorGrid(c, r).Changed = 0;
 }
 
+EditorPainting BeginEditorPainting(EditorField& field, int horizontalPosition, int verticalPosition,
+                                   int boxWidth, int boxHeight) {
+    const EditorRange visible =
+        VisibleRange(field, horizontalPosition, verticalPosition, boxWidth, boxHeight);
+    EditorPainting painting{SummaryText(field), CaptionText(visible)};
+    MarkSquaresDrawn(field, PaintRange(field, visible));
+    return painting;
+}
+
 void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRange& range) {
     const EditorRange inside = InsideGrid(field, range);
     constexpr int kSquare = kEditorSquarePixels;

@@ -53,6 +53,20 @@ EditorRange SquaresTouching(const EditorField& field, int left, int top, int rig
 // The squares of a painting count as drawn: their Changed goes to 0.
 void MarkSquaresDrawn(EditorField& field, const EditorRange& range);
 
+// What one painting of the editor shows besides its squares: the summary
+// and the caption for the squares in view of the scroll box, scrolled to
+// the given pixel positions and of the given outer size.
+struct EditorPainting {
+    std::string summary;
+    std::string caption;
+};
+// A painting of the editor begins: the squares of its painting range (the
+// visible columns, from the first visible row down) count as drawn, and
+// the texts for it come back. The window's paint event then draws the
+// squares from the field.
+EditorPainting BeginEditorPainting(EditorField& field, int horizontalPosition, int verticalPosition,
+                                   int boxWidth, int boxHeight);
+
 // Draws the squares of the range: a button-face square with a black
 // outline, and a red disc on each square that holds a mine. Squares
 // outside the field are skipped.

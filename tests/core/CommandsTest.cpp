@@ -113,4 +113,22 @@ TEST_F(CommandsFixture, TheStatusTickShowsTheCounters) {
     EXPECT_EQ(status.caption, "Level: Anfänger");
 }
 
+// The key I's status, from the same counters as the status line.
+TEST_F(CommandsFixture, TheSpokenStatusSaysCountersSizeAndLevel) {
+    t.SetField({"*X.", "F.."});
+    t.state.LevelTitle = "Level: Anfänger";
+    EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2");
+    t.state.GameMode = PlayMode::Ascending;
+    EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2, Level: Anfänger");
+}
+
+// A change of a main-menu item and the end of the program stop a reveal.
+TEST_F(CommandsFixture, AMenuChangeAndTheEndStopAReveal) {
+    for (void (*command)(GameContext&) : {&MainMenuChanged, &EndingGame}) {
+        t.state.AbortReveal = 0;
+        command(t.game);
+        EXPECT_EQ(t.state.AbortReveal, 1);
+    }
+}
+
 }  // namespace
