@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -34,3 +35,18 @@ private:
     int rows_ = 0;
     std::vector<Cell> cells_;
 };
+
+// The squares of a field of columns x rows that its grid holds. A field's
+// size and its grid's agree, except between a size choice and the field
+// start that sizes the grid anew (the next level's message runs events in
+// between); whatever reads the squares asks here which exist.
+struct HeldSquares {
+    int columns = 0;
+    int rows = 0;
+    bool Contains(int column, int row) const {
+        return column >= 1 && column <= columns && row >= 1 && row <= rows;
+    }
+};
+inline HeldSquares SquaresHeld(const CellGrid& grid, int columns, int rows) {
+    return {std::min(columns, grid.Columns()), std::min(rows, grid.Rows())};
+}

@@ -10,7 +10,7 @@ std::uint64_t GameSurface::FieldNumber() const { return game_.state.FieldNumber;
 
 std::uint8_t GameSurface::Face(Square square) const {
     const GameState& s = game_.state;
-    if (!s.Grid.Contains(square.column, square.row)) return 0;
+    if (!BoardSquares(s).Contains(square.column, square.row)) return 0;
     return static_cast<std::uint8_t>(FaceOf(s.Grid(square.column, square.row)));
 }
 

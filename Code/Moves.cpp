@@ -113,7 +113,8 @@ BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
     GameState& s = game.state;
     s.LastButton = button;
     const auto [column, row] = square;
-    if (s.CellSize == 0 || !IsSquareInView(game, column, row) || !s.Grid.Contains(column, row)) {
+    if (s.CellSize == 0 || !IsSquareInView(game, column, row) ||
+        !BoardSquares(s).Contains(column, row)) {
         game.funky.platform.messages.Beep();
         return BoardOutcome::None;
     }

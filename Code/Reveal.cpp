@@ -31,8 +31,8 @@ public:
         : game_(game),
           state_(game.state),
           fieldNumber_(game.state.FieldNumber),
-          columns_(std::min(game.state.Columns, game.state.Grid.Columns())),
-          rows_(std::min(game.state.Rows, game.state.Grid.Rows())) {}
+          columns_(BoardSquares(game.state).columns),
+          rows_(BoardSquares(game.state).rows) {}
 
     std::int8_t Run(int column, int row) {
         std::int8_t result = 0;
@@ -119,8 +119,6 @@ private:
 
 std::int8_t RevealCell(GameContext& game, int column, int row) {
     if (game.state.AbortReveal != 0) return 0;
-    if (!game.state.Grid.Contains(column, row) || column > game.state.Columns ||
-        row > game.state.Rows)
-        return 0;
+    if (!BoardSquares(game.state).Contains(column, row)) return 0;
     return Reveal(game).Run(column, row);
 }

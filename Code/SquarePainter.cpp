@@ -67,7 +67,7 @@ void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, i
             const auto [x, y] = SquareCorner(size, horizontalPosition, verticalPosition, {c, r});
             if (y >= bottom || y + size <= top) break;
             if (x >= right || x + size <= left) continue;
-            if (!state.Grid.Contains(c, r) || c > state.Columns || r > state.Rows) continue;
+            if (!BoardSquares(state).Contains(c, r)) continue;
             if (spade && spade->column == c && spade->row == r) {
                 PaintCell(spade->face, size, canvas, x, y);
                 canvas.DrawPicture(Picture::Spade, x - 3, y - 4);

@@ -28,8 +28,8 @@ QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
 BoardAccessible::BoardAccessible(BoardWidget* board)
     : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}
 
-int BoardAccessible::Rows() const { return board_->State().Grid.Rows(); }
-int BoardAccessible::Columns() const { return board_->State().Grid.Columns(); }
+int BoardAccessible::Rows() const { return BoardSquares(board_->State()).rows; }
+int BoardAccessible::Columns() const { return BoardSquares(board_->State()).columns; }
 
 QString BoardAccessible::SquareName(int row, int column) const {
     return ::SquareName(board_->State().Grid(column + 1, row + 1));

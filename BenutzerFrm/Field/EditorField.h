@@ -17,3 +17,8 @@ struct EditorField {
     // single square leaves it.
     std::uint64_t FieldNumber = 0;
 };
+
+// The squares of the editor's field that its grid holds.
+inline HeldSquares EditorSquares(const EditorField& field) {
+    return SquaresHeld(field.EditorGrid, field.EditorColumns, field.EditorRows);
+}

@@ -42,9 +42,7 @@ void RegenerateEditorGrid(EditorField& field, Funky& funky) {
 
 bool ToggleMineAt(EditorField& field, Square square) {
     const auto [column, row] = square;
-    if (column < 1 || row < 1 || column > field.EditorColumns || row > field.EditorRows)
-        return false;
-    if (!field.EditorGrid.Contains(column, row)) return false;
+    if (!EditorSquares(field).Contains(column, row)) return false;
     Cell& cell = field.EditorGrid(column, row);
     if (cell.Mine != 0) {
         cell.Mine = 0;

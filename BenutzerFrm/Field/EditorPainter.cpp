@@ -57,10 +57,9 @@ namespace {
 
 // The range cut down to the squares the grid really has.
 EditorRange InsideGrid(const EditorField& field, const EditorRange& range) {
-    const CellGrid& grid = field.EditorGrid;
-    return {std::max(range.firstColumn, 1),
-            std::min({range.lastColumn, field.EditorColumns, grid.Columns()}),
-            std::max(range.firstRow, 1), std::min({range.lastRow, field.EditorRows, grid.Rows()})};
+    const HeldSquares held = EditorSquares(field);
+    return {std::max(range.firstColumn, 1), std::min(range.lastColumn, held.columns),
+            std::max(range.firstRow, 1), std::min(range.lastRow, held.rows)};
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ EditorFace EditorFaceOf(const Cell& cell) {
 }
 
 std::uint8_t EditorSurface::Face(Square square) const {
-    if (!field_.EditorGrid.Contains(square.column, square.row)) return 0;
+    if (!EditorSquares(field_).Contains(square.column, square.row)) return 0;
     return static_cast<std::uint8_t>(EditorFaceOf(field_.EditorGrid(square.column, square.row)));
 }
 
