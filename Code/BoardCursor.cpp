@@ -1,7 +1,6 @@
 #include "Code/BoardCursor.h"
 
 #include <algorithm>
-#include <cmath>
 
 SquareArea FieldArea(int columns, int rows) { return {1, 1, columns, rows}; }
 
@@ -72,52 +71,4 @@ ScrollPositions ScrollToShow(Square square, ScrollPositions now, int visibleColu
                              int visibleRows) {
     return {ScrollOneWay(square.column, now.horizontal, visibleColumns),
             ScrollOneWay(square.row, now.vertical, visibleRows)};
-}
-
-SquareArea OutlinedSquaresInView(int cellSize, int left, int top, int width, int height) {
-    // A square with its outline spans cellSize + 1 pixels from its corner.
-    const auto first = [cellSize](int pixel) { return (pixel + cellSize - 1) / cellSize + 1; };
-    const auto last = [cellSize](int pixel) { return (pixel - 1) / cellSize; };
-    return {first(left), first(top), last(left + width), last(top + height)};
-}
-
-namespace {
-
-// One direction of PixelScrollToShow: the pixels from at - margin to at +
-// margin come into a view of `size` pixels.
-int PixelScrollOneWay(int at, int margin, int position, int size, int maximum) {
-    if (at - margin < position) return std::max(0, at - margin);
-    if (at > position + size - margin) return std::min(at - size + margin, maximum);
-    return position;
-}
-
-}  // namespace
-
-PixelScroll PixelScrollToShow(int cellSize, Square square, PixelScroll now, int width, int height,
-                              PixelScroll maximum) {
-    // The square's centre, with half a square and the outline around it.
-    const BoardPixel centre = SquareCentre(cellSize, 0, 0, square);
-    const int margin = cellSize / 2 + 1;
-    return {PixelScrollOneWay(centre.x, margin, now.x, width, maximum.x),
-            PixelScrollOneWay(centre.y, margin, now.y, height, maximum.y)};
-}
-
-DeviceRect ToDevicePixels(int left, int top, int right, int bottom, double scale) {
-    const auto device = [scale](int pixel) { return static_cast<int>(std::lround(pixel * scale)); };
-    return {device(left), device(top), device(right), device(bottom)};
-}
-
-int CursorRingWidth(double scale) { return std::max(1, static_cast<int>(std::lround(scale))); }
-
-void PaintCursorFrame(Canvas& canvas, const DeviceRect& box, int ring) {
-    const auto frame = [&canvas](const DeviceRect& r, int width, Colour colour) {
-        canvas.SetBrushColour(colour);
-        canvas.FillRect(r.left, r.top, r.right, r.top + width);
-        canvas.FillRect(r.left, r.bottom - width, r.right, r.bottom);
-        canvas.FillRect(r.left, r.top + width, r.left + width, r.bottom - width);
-        canvas.FillRect(r.right - width, r.top + width, r.right, r.bottom - width);
-    };
-    frame(box, ring, kCursorOuter);
-    frame({box.left + ring, box.top + ring, box.right - ring, box.bottom - ring},
-          kCursorInnerRings * ring, kCursorInner);
 }

@@ -6,6 +6,7 @@
 
 #include "Code/BoardCursor.h"
 #include "Code/Cell.h"
+#include "Code/CursorFrame.h"
 #include "Code/SquarePainter.h"
 #include "tests/support/PixelCanvas.h"
 
