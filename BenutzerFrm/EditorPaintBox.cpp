@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "Artwork/Artwork.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "Platform/Qt/QtCanvas.h"
 
@@ -23,7 +24,7 @@ EditorPaintBox::EditorPaintBox(const EditorField& field, const BoardController& 
 
 void EditorPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintEditorSquares(
         field_, canvas,

@@ -35,10 +35,3 @@ FileHandle OpenForReading(const std::string& path);
 // stays as it was, and a FileError is raised. The calls of the system
 // come from files (the platform's, or a test's that watches them).
 void ReplaceFile(SaveFiles& files, const std::string& path, std::string_view bytes);
-
-// The refusal of a file far larger than any the game writes.
-FileError FileTooLarge(const std::string& path);
-
-// The cause of a failed system call as the messages put it, such as
-// "Zugriff verweigert".
-std::string FailureCause(std::error_code code);

@@ -2,8 +2,10 @@
 // A failed save or load of a game or field file. Its message is German and
 // names the file, the line where that applies, and the cause; the windows
 // show it in the application's error box.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "Code/VisibleText.h"
 
@@ -35,3 +37,15 @@ private:
     std::string path_;
     int line_ = 0;
 };
+
+// The largest game or field file the game reads. The largest save the game
+// writes (250 x 250 squares) has about 750 KB; a file far larger than that
+// is refused before it is read.
+inline constexpr std::size_t kLargestNumberFile = 4 * 1024 * 1024;
+
+// The refusal of a file far larger than any the game writes.
+FileError FileTooLarge(const std::string& path);
+
+// The cause of a failed system call as the messages put it, such as
+// "Zugriff verweigert".
+std::string FailureCause(std::error_code code);

@@ -5,7 +5,6 @@
 #include <limits>
 #include <system_error>
 
-#include "Code/FileAccess.h"
 #include "Code/FileError.h"
 
 namespace {

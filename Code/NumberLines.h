@@ -8,9 +8,7 @@
 #include <string>
 #include <string_view>
 
-// The largest save the game writes (250 x 250 squares) has about 750 KB;
-// a file far larger than that is refused before it is read.
-inline constexpr std::size_t kLargestNumberFile = 4 * 1024 * 1024;
+#include "Code/FileError.h"  // kLargestNumberFile: a file larger is refused before it is read
 // No number is longer than a few characters; a line far longer than that is
 // refused as soon as it is seen.
 inline constexpr std::size_t kLongestNumberLine = 1024;
@@ -55,7 +53,6 @@ public:
 
     NumberLine Next();
 
-    const std::string& FileName() const { return fileName_; }
     // Throws the FileError for a refused value at the given line.
     [[noreturn]] void Refuse(int line, const std::string& cause) const;
 

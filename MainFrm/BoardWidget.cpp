@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "Artwork/Artwork.h"
 #include "Code/BoardHost.h"
 #include "Code/SquareGeometry.h"
 #include "Platform/Qt/QtCanvas.h"
@@ -48,7 +49,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painting_ = true;
     QPainter painter(this);
     painter.setFont(font());
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
               area.top(), area.right() + 1, area.bottom() + 1, spade_);

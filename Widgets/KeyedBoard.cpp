@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "Artwork/Artwork.h"
 #include "Code/CursorFrame.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/CursorKeys.h"
@@ -19,7 +20,7 @@ void KeyedBoard::PaintCursorFrameOver(QPainter& painter, int left, int top, int 
     painter.save();
     // The canvas counts device pixels, so the rings fall on whole ones.
     painter.scale(1.0 / scale, 1.0 / scale);
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
     PaintCursorFrame(canvas, ToDevicePixels(left, top, right, bottom, scale),
                      CursorRingWidth(scale));
     painter.restore();

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "Artwork/Artwork.h"
 #include "Code/Moves.h"
 #include "Code/SquarePainter.h"
 #include "Code/StartField.h"
@@ -57,7 +58,7 @@ void BM_PaintFullView(benchmark::State& bench) {
     QImage image(42 * 24, 25 * 24, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
         QPainter painter(&image);
-        QtCanvas canvas(painter);
+        QtCanvas canvas(painter, &Artwork::BoardPicture);
         PaintView(s, canvas, 0, 0, 0, 0, image.width(), image.height(), {});
     }
     bench.counters["squares/s"] =

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "Code/BoardPainting.h"
 #include "Code/Cell.h"

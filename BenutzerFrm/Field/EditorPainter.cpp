@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "BenutzerFrm/Field/EditorSurface.h"
 #include "Code/SquareGeometry.h"
 
 std::string SummaryText(const EditorField& field) {

@@ -4,10 +4,8 @@
 #include <string>
 
 #include "BenutzerFrm/Field/EditorField.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "Platform/Canvas.h"
-
-// Edge of one editor square in pixels; neighbours share their outline.
-inline constexpr int kEditorSquarePixels = 16;
 
 // The paint box: 16 pixels a square plus the outline of the last one.
 inline int EditorBoxWidth(const EditorField& field) {

@@ -2,6 +2,7 @@
 // The field editor's box as the board controller drives it: the editor's
 // field, the box's pixel-scrolled view, and the mine toggle.
 #include "BenutzerFrm/Field/EditorField.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "Code/BoardController.h"
 
 // The box's view, which only the window knows: where it is scrolled to, how
@@ -15,10 +16,6 @@ public:
     virtual int ViewHeight() const = 0;
     virtual void ScrollTo(PixelScroll position) = 0;
 };
-
-// What an editor square shows.
-enum class EditorFace : std::uint8_t { Free, Mine };
-EditorFace EditorFaceOf(const Cell& cell);
 
 class EditorSurface : public BoardSurface {
 public:
