@@ -1,6 +1,6 @@
 #pragma once
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/BoardController.h"
+#include "Code/Board/BoardController.h"
 #include "Widgets/FocusMark.h"
 #include "Widgets/KeyedBoard.h"
 

@@ -1,8 +1,8 @@
 #include "MainFrm/BoardAccessible.h"
 
-#include "Code/BoardHost.h"
-#include "Code/GameState.h"
-#include "Code/SquareGeometry.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/SquareGeometry.h"
+#include "Code/Field/GameState.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/GridAnnouncer.h"
 

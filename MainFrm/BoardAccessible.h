@@ -4,8 +4,8 @@
 // "Fahne", "3"), read from the game record whenever it is asked for.
 #include <QString>
 
-#include "Code/Cell.h"
-#include "Code/SquareFace.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/SquareFace.h"
 #include "Widgets/GridAccessible.h"
 
 class BoardWidget;

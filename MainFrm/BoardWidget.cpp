@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 
 #include "Artwork/Artwork.h"
-#include "Code/BoardHost.h"
-#include "Code/SquareGeometry.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/SquareGeometry.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "Widgets/KeyedBoard.h"
 
-#include "Code/BoardController.h"
-#include "Code/Cell.h"
-#include "Code/SquareGeometry.h"
-#include "Code/SquarePainter.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Board/SquareGeometry.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Field/Cell.h"
 
 class BoardHost;
 

@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include "Artwork/Artwork.h"
-#include "Code/BoardView.h"
-#include "Code/Cell.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Field/Cell.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"

@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "Code/BoardController.h"
-#include "Code/BoardHost.h"
-#include "Code/Commands.h"
-#include "Code/GameContext.h"
-#include "Code/GameSurface.h"
-#include "Code/StartUp.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/GameSurface.h"
+#include "Code/Rules/Commands.h"
+#include "Code/Rules/GameContext.h"
+#include "Code/Rules/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 #include "Widgets/Guard.h"
 

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "Code/BoardView.h"
-#include "Code/Commands.h"
-#include "Code/SavedGame.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/Commands.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"

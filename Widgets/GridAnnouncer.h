@@ -16,7 +16,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "Code/BoardReport.h"
+#include "Code/Board/BoardReport.h"
 
 class QWidget;
 class GridAccessible;

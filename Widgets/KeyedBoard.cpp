@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "Artwork/Artwork.h"
-#include "Code/CursorFrame.h"
+#include "Code/Board/CursorFrame.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/CursorKeys.h"
 

@@ -4,7 +4,7 @@
 // keyboard cursor's frame over a square.
 #include <QWidget>
 
-#include "Code/BoardKeys.h"
+#include "Code/Board/BoardKeys.h"
 
 class QPainter;
 

@@ -10,9 +10,9 @@
 #include <ctime>
 
 #include "Artwork/Artwork.h"
-#include "Code/Moves.h"
-#include "Code/SquarePainter.h"
-#include "Code/StartField.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Rules/Moves.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "Platform/Qt/QtCanvas.h"

@@ -3,9 +3,9 @@
 // only copied into the running game by "Übernehmen".
 #include <cstdint>
 
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/GameFileContents.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Field/GameFileContents.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;

@@ -7,9 +7,9 @@
 
 #include "BenutzerFrm/Field/EditorSquares.h"
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Code/BoardPainting.h"
-#include "Code/Cell.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardPainting.h"
+#include "Code/Field/Cell.h"
+#include "Code/Rules/StartField.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Code/SquareGeometry.h"
+#include "Code/Board/SquareGeometry.h"
 
 std::string SummaryText(const EditorField& field) {
     const std::int64_t squares = static_cast<std::int64_t>(field.EditorColumns) * field.EditorRows;

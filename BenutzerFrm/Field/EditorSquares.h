@@ -2,7 +2,7 @@
 // An editor square: its edge in pixels and what it shows.
 #include <cstdint>
 
-#include "Code/Cell.h"
+#include "Code/Field/Cell.h"
 
 // Edge of one editor square in pixels; neighbours share their outline.
 inline constexpr int kEditorSquarePixels = 16;

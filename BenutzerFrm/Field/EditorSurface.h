@@ -3,7 +3,7 @@
 // field, the box's pixel-scrolled view, and the mine toggle.
 #include "BenutzerFrm/Field/EditorField.h"
 #include "BenutzerFrm/Field/EditorSquares.h"
-#include "Code/BoardController.h"
+#include "Code/Board/BoardController.h"
 
 // The box's view, which only the window knows: where it is scrolled to, how
 // far it can scroll, and how large it is, in pixels.

@@ -3,8 +3,8 @@
 // timer's tick.
 #include <gtest/gtest.h>
 
-#include "Code/Commands.h"
-#include "Code/SavedGame.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/Commands.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 #include "tests/support/TempFolder.h"

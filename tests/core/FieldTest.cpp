@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/ExtendedMath.h"
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Rules/ExtendedMath.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Code/SquareGeometry.h"
+#include "Code/Board/SquareGeometry.h"
 #include "tests/support/CaseName.h"
 
 static void PrintTo(const Square& s, std::ostream* out) {

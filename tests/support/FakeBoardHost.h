@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardHost.h"
-#include "Code/GameContext.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Rules/GameContext.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "tests/support/EnumNames.h"
 

@@ -19,7 +19,7 @@
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/StartField.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/support/GridCounts.h"

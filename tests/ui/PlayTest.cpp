@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardTables.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardTables.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/ui/support/BoardDriver.h"
