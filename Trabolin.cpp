@@ -5,7 +5,7 @@
 #include "BenutzerFrm/Field/EditorField.h"
 #include "BenutzerFrm/TBenutzerF.h"
 
-#include "Code/GameState.h"
+#include "Code/Field/GameState.h"
 #include "Funky/Funky.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"

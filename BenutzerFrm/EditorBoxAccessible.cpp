@@ -12,8 +12,8 @@ QString EditorSquareName(const Cell& cell) {
 EditorBoxAccessible::EditorBoxAccessible(EditorPaintBox* box)
     : GridAccessible(box, QStringLiteral("Feld"), box->Controller()), box_(box) {}
 
-int EditorBoxAccessible::Rows() const { return box_->Field().EditorGrid.Rows(); }
-int EditorBoxAccessible::Columns() const { return box_->Field().EditorGrid.Columns(); }
+int EditorBoxAccessible::Rows() const { return EditorSquares(box_->Field()).rows; }
+int EditorBoxAccessible::Columns() const { return EditorSquares(box_->Field()).columns; }
 
 QString EditorBoxAccessible::SquareName(int row, int column) const {
     return EditorSquareName(box_->Field().EditorGrid(column + 1, row + 1));

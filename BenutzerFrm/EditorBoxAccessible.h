@@ -4,7 +4,7 @@
 // from the editor field whenever they are asked for.
 #include <QString>
 
-#include "Code/Cell.h"
+#include "Code/Field/Cell.h"
 #include "Widgets/GridAccessible.h"
 
 class EditorPaintBox;

@@ -7,14 +7,13 @@
 #include <QPainter>
 #include <cmath>
 
+#include "Artwork/Artwork.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
-#include "Code/BoardCursor.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Widgets/CursorKeys.h"
 
 EditorPaintBox::EditorPaintBox(const EditorField& field, const BoardController& controller,
                                QWidget* parent)
-    : QWidget(parent), field_(field), controller_(controller) {
+    : KeyedBoard(parent), field_(field), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     // The caption follows the pointer without a button held.
     setMouseTracking(true);
@@ -25,7 +24,7 @@ EditorPaintBox::EditorPaintBox(const EditorField& field, const BoardController& 
 
 void EditorPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintEditorSquares(
         field_, canvas,
@@ -34,15 +33,10 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     // of the part in view, and the cursor's frame is drawn wherever it is.
     focusMark_.Paint(painter, *this, visibleRegion().boundingRect());
     if (!hasFocus() || !controller_.CursorOnField()) return;
-    // The frame over the square with its outline, on whole device pixels.
-    const qreal scale = painter.deviceTransform().m11();
-    if (scale <= 0) return;
+    // The frame over the square with its outline.
     const auto [left, top] = SquareCorner(kEditorSquarePixels, 0, 0, CursorSquare());
-    painter.scale(1.0 / scale, 1.0 / scale);
-    PaintCursorFrame(canvas,
-                     ToDevicePixels(left, top, left + kEditorSquarePixels + 1,
-                                    top + kEditorSquarePixels + 1, scale),
-                     CursorRingWidth(scale));
+    PaintCursorFrameOver(painter, left, top, left + kEditorSquarePixels + 1,
+                         top + kEditorSquarePixels + 1);
 }
 
 namespace {
@@ -74,8 +68,3 @@ void EditorPaintBox::focusInEvent(QFocusEvent* event) {
 }
 
 void EditorPaintBox::focusOutEvent(QFocusEvent*) { update(); }
-
-void EditorPaintBox::keyPressEvent(QKeyEvent* event) {
-    if (!TakeBoardKey(*event, [this](const BoardCommand& command) { emit boardKey(command); }))
-        QWidget::keyPressEvent(event);
-}

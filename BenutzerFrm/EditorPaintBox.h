@@ -1,9 +1,8 @@
 #pragma once
-#include <QWidget>
-
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/BoardController.h"
+#include "Code/Board/BoardController.h"
 #include "Widgets/FocusMark.h"
+#include "Widgets/KeyedBoard.h"
 
 // The editor's paint box `Image1`: paints the squares of the editor field
 // that a paint event asks for, straight from the field, with the keyboard
@@ -11,7 +10,7 @@
 // the board's keys. It keeps no copy of the field; the cursor is the
 // editor's board controller's. While the box has the keyboard's focus it
 // shows the cursor's frame and the focus mark along the part of it in view.
-class EditorPaintBox : public QWidget {
+class EditorPaintBox : public KeyedBoard {
     Q_OBJECT
 public:
     EditorPaintBox(const EditorField& field, const BoardController& controller, QWidget* parent);
@@ -27,14 +26,11 @@ public:
 signals:
     void moved(int x, int y);
     void released(int x, int y);
-    // A key of the board's key table.
-    void boardKey(const BoardCommand& command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

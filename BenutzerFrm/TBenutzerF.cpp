@@ -219,13 +219,12 @@ void TBenutzerF::ResetEditorField(bool regenerate) {
 }
 
 void TBenutzerF::PaintEditorField() {
-    Panel1->setText(QString::fromStdString(SummaryText(field_)));
-    const EditorRange visible = VisibleRange(field_, ScrollBox1->horizontalScrollBar()->value(),
-                                             ScrollBox1->verticalScrollBar()->value(),
-                                             ScrollBox1->width(), ScrollBox1->height());
-    setWindowTitle(QString::fromStdString(CaptionText(visible)));
-    // The paint box's paint event draws these squares from the field.
-    MarkSquaresDrawn(field_, PaintRange(field_, visible));
+    const EditorPainting painting = BeginEditorPainting(
+        field_, ScrollBox1->horizontalScrollBar()->value(),
+        ScrollBox1->verticalScrollBar()->value(), ScrollBox1->width(), ScrollBox1->height());
+    Panel1->setText(QString::fromStdString(painting.summary));
+    setWindowTitle(QString::fromStdString(painting.caption));
+    // The paint box's paint event draws the squares from the field.
     Image1->update();
 }
 

@@ -6,8 +6,8 @@
 
 #include "BenutzerFrm/Field/EditorField.h"
 #include "BenutzerFrm/Field/EditorSurface.h"
-#include "Code/BoardController.h"
-#include "Code/GameContext.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Rules/GameContext.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 #include "Widgets/Guard.h"
 

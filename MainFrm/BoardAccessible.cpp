@@ -1,9 +1,8 @@
 #include "MainFrm/BoardAccessible.h"
 
-#include "Code/BoardHost.h"
-#include "Code/Commands.h"
-#include "Code/GameState.h"
-#include "Code/SquareGeometry.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/SquareGeometry.h"
+#include "Code/Field/GameState.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/GridAnnouncer.h"
 
@@ -26,23 +25,11 @@ QString FaceName(SquareFace face) {
 
 QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
 
-QString StatusSpoken(const GameState& state) {
-    const StatusTexts status = CurrentStatus(state);
-    QString spoken =
-        QStringLiteral("Finden: %1, Bomben: %2, Feld: %3 mal %4")
-            .arg(QString::fromStdString(status.minesToFind), QString::fromStdString(status.mines))
-            .arg(state.Columns)
-            .arg(state.Rows);
-    if (state.GameMode == PlayMode::Ascending)
-        spoken += QStringLiteral(", ") + QString::fromStdString(status.caption);
-    return spoken;
-}
-
 BoardAccessible::BoardAccessible(BoardWidget* board)
     : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}
 
-int BoardAccessible::Rows() const { return board_->State().Grid.Rows(); }
-int BoardAccessible::Columns() const { return board_->State().Grid.Columns(); }
+int BoardAccessible::Rows() const { return BoardSquares(board_->State()).rows; }
+int BoardAccessible::Columns() const { return BoardSquares(board_->State()).columns; }
 
 QString BoardAccessible::SquareName(int row, int column) const {
     return ::SquareName(board_->State().Grid(column + 1, row + 1));

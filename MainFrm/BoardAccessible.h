@@ -4,8 +4,8 @@
 // "Fahne", "3"), read from the game record whenever it is asked for.
 #include <QString>
 
-#include "Code/Cell.h"
-#include "Code/SquareFace.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/SquareFace.h"
 #include "Widgets/GridAccessible.h"
 
 class BoardWidget;
@@ -16,10 +16,6 @@ class GridAnnouncer;
 QString FaceName(SquareFace face);
 // What a sighted player sees on a square of the game's field.
 QString SquareName(const Cell& cell);
-// The game's status as the I key has it spoken, read from the game at this
-// moment: "Finden: 11, Bomben: 12, Feld: 15 mal 10", and in an ascending
-// game the level's title after it.
-QString StatusSpoken(const GameState& state);
 
 class BoardAccessible : public GridAccessible {
 public:

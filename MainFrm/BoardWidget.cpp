@@ -7,15 +7,15 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "Code/BoardHost.h"
-#include "Code/SquareGeometry.h"
+#include "Artwork/Artwork.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/SquareGeometry.h"
 #include "Platform/Qt/QtCanvas.h"
-#include "Widgets/CursorKeys.h"
 #include "Widgets/WidgetLook.h"
 
 BoardWidget::BoardWidget(const GameState& state, const BoardHost& host,
                          const BoardController& controller, QWidget* parent)
-    : QWidget(parent), state_(state), host_(host), controller_(controller) {
+    : KeyedBoard(parent), state_(state), host_(host), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
@@ -49,29 +49,17 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painting_ = true;
     QPainter painter(this);
     painter.setFont(font());
-    QtCanvas canvas(painter);
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
               area.top(), area.right() + 1, area.bottom() + 1, spade_);
-    if (hasFocus() && controller_.CursorInView()) PaintCursor(painter);
+    if (hasFocus() && controller_.CursorInView()) {
+        const int size = state_.CellSize;
+        const auto [x, y] = SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(),
+                                         CursorSquare());
+        PaintCursorFrameOver(painter, x, y, x + size, y + size);
+    }
     painting_ = false;
-}
-
-void BoardWidget::PaintCursor(QPainter& painter) {
-    const int size = state_.CellSize;
-    const auto [x, y] =
-        SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(), CursorSquare());
-    // Device pixels to a board pixel, on screen or in an image rendered at
-    // another scale.
-    const qreal scale = painter.deviceTransform().m11();
-    if (scale <= 0) return;
-    painter.save();
-    // The canvas counts device pixels, so the rings fall on whole ones.
-    painter.scale(1.0 / scale, 1.0 / scale);
-    QtCanvas canvas(painter);
-    PaintCursorFrame(canvas, ToDevicePixels(x, y, x + size, y + size, scale),
-                     CursorRingWidth(scale));
-    painter.restore();
 }
 
 void BoardWidget::focusInEvent(QFocusEvent*) { UpdateCursorSquare(); }
@@ -105,11 +93,6 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPoint at = event->position().toPoint();
     emit released(button, at.x(), at.y());
-}
-
-void BoardWidget::keyPressEvent(QKeyEvent* event) {
-    if (!TakeBoardKey(*event, [this](const BoardCommand& command) { emit boardKey(command); }))
-        QWidget::keyPressEvent(event);
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {

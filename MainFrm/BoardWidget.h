@@ -1,10 +1,10 @@
 #pragma once
-#include <QWidget>
+#include "Widgets/KeyedBoard.h"
 
-#include "Code/BoardController.h"
-#include "Code/Cell.h"
-#include "Code/SquareGeometry.h"
-#include "Code/SquarePainter.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Board/SquareGeometry.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Field/Cell.h"
 
 class BoardHost;
 
@@ -13,7 +13,7 @@ class BoardHost;
 // field; what it remembers is the square that shows the spade during a
 // reveal's pause. The keyboard cursor is the board controller's; its frame
 // shows only while the board has the keyboard's focus.
-class BoardWidget : public QWidget {
+class BoardWidget : public KeyedBoard {
     Q_OBJECT
 public:
     BoardWidget(const GameState& state, const BoardHost& host, const BoardController& controller,
@@ -35,8 +35,6 @@ public:
 
 signals:
     void released(MouseButton button, int x, int y);
-    // A key of the board's key table.
-    void boardKey(const BoardCommand& command);
     void resized();
     // Whole notches of the mouse wheel: positive away from the player
     // (up, or left), rows unless Shift is held or the wheel tilts sideways.
@@ -44,11 +42,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The cursor's frame over its square, in whole device pixels.
-    void PaintCursor(QPainter& painter);
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     // The frame comes and goes with the focus, where the cursor stands.
     void focusInEvent(QFocusEvent* event) override;

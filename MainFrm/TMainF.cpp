@@ -17,8 +17,8 @@
 #include <QTimer>
 
 #include "Artwork/Artwork.h"
-#include "Code/BoardView.h"
-#include "Code/Cell.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Field/Cell.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardScrollBar.h"
 #include "MainFrm/BoardWidget.h"
@@ -309,10 +309,6 @@ void TMainF::SetBonusIconLeft(int left) { Image2->move(left, Image2->y()); }
 void TMainF::SetNewButtonLeft(int left) { BitBtn2->move(left, BitBtn2->y()); }
 void TMainF::SetBonusIconVisible(bool visible) { Image2->setVisible(visible); }
 void TMainF::FieldStarted() { controller_.NewField(); }
-void TMainF::RepaintBoard() { Image1->RepaintNow(); }
-void TMainF::RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) {
-    Image1->RepaintSquareNow(column, row, spadeOverFace);
-}
 
 // ---- Start-up -----------------------------------------------------------
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "Code/BoardController.h"
-#include "Code/BoardHost.h"
-#include "Code/Commands.h"
-#include "Code/GameContext.h"
-#include "Code/GameSurface.h"
-#include "Code/StartUp.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Board/GameSurface.h"
+#include "Code/Rules/Commands.h"
+#include "Code/Rules/GameContext.h"
+#include "Code/Rules/StartUp.h"
 #include "Platform/Qt/QtWindowGeometry.h"
 #include "Widgets/Guard.h"
 
@@ -27,11 +27,7 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 
-class TMainF : public QMainWindow,
-               public BoardHost,
-               public StartUpHost,
-               private BoardListener,
-               private GuardedHandlers {
+class TMainF : public QMainWindow, public BoardHost, public StartUpHost, private GuardedHandlers {
     Q_OBJECT
 public:
     TMainF(GameState& state, Funky& funky, QWidget* parent = nullptr);
@@ -73,8 +69,10 @@ public:
     void SetBonusIconVisible(bool visible) override;
     WindowGeometry& Window() override { return geometry_; }
     void FieldStarted() override;
-    void RepaintBoard() override;
-    void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override;
+    // The board's news, from the rules as they go and from the controller
+    // after each command: the board paints from it, the screen reader
+    // hears it, and a new field gives the board the keyboard.
+    void BoardChanged(const BoardReport& report) override;
 
     // StartUpHost
     void ShowInformation() override;
@@ -117,9 +115,6 @@ protected:
 private:
     void BuildLayout();
     void BuildMenu();
-    // BoardListener: what a command changed is repainted and told to
-    // screen readers; a new field gives the board the keyboard.
-    void BoardChanged(const BoardReport& report) override;
     // Names for screen readers where a part's text alone says too little.
     void NameParts();
 

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QScrollBar>
 
-#include "Code/BoardView.h"
-#include "Code/Commands.h"
-#include "Code/SavedGame.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/Commands.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
@@ -59,10 +59,8 @@ void TMainF::ENDE1Click() {
     leaving_ = true;
     if (game_.funky.ReleaseMode > 0) ShowInformation();
     // The windows close now and the loop ends once control gets back to
-    // it. A reveal still pausing would only go on opening squares nobody
-    // sees, so it stops; what the click that started it does next depends
-    // on the counters alone, which the reveal never changes.
-    game_.state.AbortReveal = 1;
+    // it.
+    EndingGame(game_);
     if (quit_)
         quit_();
     else
@@ -102,13 +100,21 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
 
 void TMainF::Image1Key(const BoardCommand& command) {
     if (command.status)
-        boardNews_->Speak(StatusSpoken(game_.state));
+        boardNews_->Speak(QString::fromStdString(SpokenStatus(game_.state)));
     else
         controller_.Key(command);
 }
 
 void TMainF::BoardChanged(const BoardReport& report) {
-    // The squares a move changed in view were painted as it went, and a
+    // The rules tell each change in view as it is to show: painted at once.
+    if (report.live) {
+        if (report.wholeView) Image1->RepaintNow();
+        for (const Square& square : report.squares)
+            Image1->RepaintSquareNow(square.column, square.row, report.spadeOver);
+        boardNews_->Report(report);
+        return;
+    }
+    // A command's own report: its squares were painted as it went, and a
     // new field as it started; a scroll repaints the board at once, once
     // for all the bars it moved, and the cursor's frame follows.
     if (report.scrolled)
@@ -138,4 +144,4 @@ void TMainF::SetSave1Enabled(bool enabled) {
     MainMenu1Change();
 }
 
-void TMainF::MainMenu1Change() { game_.state.AbortReveal = 1; }
+void TMainF::MainMenu1Change() { MainMenuChanged(game_); }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "Code/BoardKeys.h"
+#include "Code/Board/BoardKeys.h"
 
 // The board command of a key: the arrows, Home and End (with Ctrl the
 // field's first and last square), Page Up and Page Down, Space, Return or

@@ -9,7 +9,7 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
-#include "Code/BoardController.h"
+#include "Code/Board/BoardController.h"
 
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -30,11 +32,18 @@ void RetellMenuItem(QMenu* menu) {
     }
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-constexpr bool kFocusedRenameIsRead = true;
-#else
-constexpr bool kFocusedRenameIsRead = false;
-#endif
+// Whether the screen reader reads the focused square's new name by itself,
+// learnt from the Qt the game runs with, not the one it was built with (a
+// game built against one Qt may run with another). With Qt 6.8 and newer
+// (Debian 13, Orca 48) the new name of the focused cell is spoken; with
+// older Qt (Debian 12's 6.4, Orca 43) it is left unsaid. Which client
+// listens, and in which version, Qt cannot tell the game; the running Qt
+// is the one fact at hand that tells the two apart, and the Orca test
+// (tests/access/orca-test.sh) checks the words on both releases.
+bool FocusedRenameIsRead() {
+    static const bool read = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return read;
+}
 
 QString Place(Square square) {
     return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
@@ -67,6 +76,9 @@ GridAccessible* GridAnnouncer::Table() const {
 
 void GridAnnouncer::Report(const BoardReport& report) {
     if (!QAccessible::isActive()) return;
+    // What the rules tell while a command runs is said, if at all, with
+    // the command's own report at its end.
+    if (report.live) return;
     if (report.reset) {
         Reset();
         return;
@@ -92,7 +104,7 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved) const {
         // name themselves; then only what the name does not say is news.
         // Older ones leave a cell's new name unsaid.
         const bool faceRead =
-            kFocusedRenameIsRead && focused_ == QPoint(square.column - 1, square.row - 1) &&
+            FocusedRenameIsRead() && focused_ == QPoint(square.column - 1, square.row - 1) &&
             std::find(report.squares.begin(), report.squares.end(), square) != report.squares.end();
         if (report.squares.size() > 1)
             return faceRead ? opened : QStringLiteral("%1, %2").arg(face, opened);

@@ -16,7 +16,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "Code/BoardReport.h"
+#include "Code/Board/BoardReport.h"
 
 class QWidget;
 class GridAccessible;
@@ -27,6 +27,9 @@ public:
     // A child of the grid.
     explicit GridAnnouncer(QWidget* grid);
 
+    // Renames the cells a client holds and speaks the news of a command's
+    // own report; a live report (told while the command runs) adds
+    // nothing yet.
     void Report(const BoardReport& report);
     // Speaks news from the grid: from the square under the cursor while
     // that has the focus, else from the grid itself.

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 
 // A new 250 x 250 field at 30 %: covering every square and placing 18,750

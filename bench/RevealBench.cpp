@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/Reveal.h"
+#include "Code/Rules/Reveal.h"
 #include "tests/support/FakeBoardHost.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "Code/Moves.h"
-#include "Code/SquarePainter.h"
-#include "Code/StartField.h"
+#include "Artwork/Artwork.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Rules/Moves.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "Platform/Qt/QtCanvas.h"
@@ -57,7 +58,7 @@ void BM_PaintFullView(benchmark::State& bench) {
     QImage image(42 * 24, 25 * 24, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : bench) {
         QPainter painter(&image);
-        QtCanvas canvas(painter);
+        QtCanvas canvas(painter, &Artwork::BoardPicture);
         PaintView(s, canvas, 0, 0, 0, 0, image.width(), image.height(), {});
     }
     bench.counters["squares/s"] =

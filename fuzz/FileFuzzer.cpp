@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Code/FileError.h"
-#include "Code/GameFile.h"
+#include "Code/Files/FileError.h"
+#include "Code/Files/GameFile.h"
 
 // Whole fields compare equal.
 bool operator==(const EditorField& a, const EditorField& b) {

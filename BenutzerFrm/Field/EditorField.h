@@ -3,9 +3,9 @@
 // only copied into the running game by "Übernehmen".
 #include <cstdint>
 
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/GameFileContents.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Field/GameFileContents.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;
@@ -17,3 +17,8 @@ struct EditorField {
     // single square leaves it.
     std::uint64_t FieldNumber = 0;
 };
+
+// The squares of the editor's field that its grid holds.
+inline HeldSquares EditorSquares(const EditorField& field) {
+    return SquaresHeld(field.EditorGrid, field.EditorColumns, field.EditorRows);
+}

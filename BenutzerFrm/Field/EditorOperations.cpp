@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "BenutzerFrm/Field/EditorPainter.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Code/BoardPainting.h"
-#include "Code/Cell.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardPainting.h"
+#include "Code/Field/Cell.h"
+#include "Code/Rules/StartField.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ void RegenerateEditorGrid(EditorField& field, Funky& funky) {
 
 bool ToggleMineAt(EditorField& field, Square square) {
     const auto [column, row] = square;
-    if (column < 1 || row < 1 || column > field.EditorColumns || row > field.EditorRows)
-        return false;
-    if (!field.EditorGrid.Contains(column, row)) return false;
+    if (!EditorSquares(field).Contains(column, row)) return false;
     Cell& cell = field.EditorGrid(column, row);
     if (cell.Mine != 0) {
         cell.Mine = 0;

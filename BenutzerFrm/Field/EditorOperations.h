@@ -6,8 +6,8 @@
 #include <string>
 
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/GameContext.h"
-#include "Code/SquareGeometry.h"
+#include "Code/Board/SquareGeometry.h"
+#include "Code/Rules/GameContext.h"
 
 // The editor's field when the window is created: 30 x 20 squares with 25
 // mines at random.
@@ -58,7 +58,8 @@ bool LoadEditorField(EditorField& field, GameContext& game, const std::string& p
 // count are copied, the flag counters and the mine bonus start afresh,
 // every playing square is copied as it stands, and the field is started
 // without generating (which refits the main window and stops a reveal
-// that is pausing), then the board is repainted. GameMode and Solved stay.
+// that is pausing), then the whole board is painted again (through a live
+// report, as the refit has it painted). GameMode and Solved stay.
 void ApplyEditorField(const EditorField& field, GameContext& game);
 
 // The whole number in text: an optional sign and decimal digits, nothing

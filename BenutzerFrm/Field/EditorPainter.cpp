@@ -1,9 +1,9 @@
 #include "BenutzerFrm/Field/EditorPainter.h"
 
-#include "BenutzerFrm/Field/EditorSurface.h"
-
 #include <algorithm>
 #include <cstdint>
+
+#include "Code/Board/SquareGeometry.h"
 
 std::string SummaryText(const EditorField& field) {
     const std::int64_t squares = static_cast<std::int64_t>(field.EditorColumns) * field.EditorRows;
@@ -14,14 +14,10 @@ std::string SummaryText(const EditorField& field) {
 
 EditorRange VisibleRange(const EditorField& field, int horizontalPosition, int verticalPosition,
                          int boxWidth, int boxHeight) {
-    EditorRange range;
-    range.firstColumn = horizontalPosition / kEditorSquarePixels + 1;
-    range.lastColumn =
-        std::min(range.firstColumn + boxWidth / kEditorSquarePixels + 1, field.EditorColumns);
-    range.firstRow = verticalPosition / kEditorSquarePixels + 1;
-    range.lastRow =
-        std::min(range.firstRow + boxHeight / kEditorSquarePixels + 1, field.EditorRows);
-    return range;
+    const SquareArea reached = SquaresReached(kEditorSquarePixels, horizontalPosition,
+                                              verticalPosition, boxWidth, boxHeight);
+    return {reached.firstColumn, std::min(reached.lastColumn, field.EditorColumns),
+            reached.firstRow, std::min(reached.lastRow, field.EditorRows)};
 }
 
 std::string CaptionText(const EditorRange& visible) {
@@ -30,8 +26,8 @@ std::string CaptionText(const EditorRange& visible) {
 }
 
 std::string PointerText(int x, int y) {
-    return std::to_string(x / kEditorSquarePixels + 1) + "," +
-           std::to_string(y / kEditorSquarePixels + 1);
+    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, x, y);
+    return std::to_string(square.column) + "," + std::to_string(square.row);
 }
 
 EditorRange PaintRange(const EditorField& field, const EditorRange& visible) {
@@ -39,28 +35,19 @@ EditorRange PaintRange(const EditorField& field, const EditorRange& visible) {
 }
 
 EditorRange SquaresTouching(const EditorField& field, int left, int top, int right, int bottom) {
-    // Square c covers the pixels (c - 1) * 16 to c * 16, both outlines
-    // included, so a pixel on a shared outline touches two squares.
-    auto first = [](int from) {
-        return from <= 0 ? 1 : (from + kEditorSquarePixels - 1) / kEditorSquarePixels;
-    };
-    auto last = [](int to) { return to <= 0 ? 0 : (to - 1) / kEditorSquarePixels + 1; };
-    EditorRange range;
-    range.firstColumn = std::max(first(left), 1);
-    range.lastColumn = std::min(last(right), field.EditorColumns);
-    range.firstRow = std::max(first(top), 1);
-    range.lastRow = std::min(last(bottom), field.EditorRows);
-    return range;
+    const SquareArea touched =
+        OutlinedSquaresTouching(kEditorSquarePixels, left, top, right, bottom);
+    return {std::max(touched.firstColumn, 1), std::min(touched.lastColumn, field.EditorColumns),
+            std::max(touched.firstRow, 1), std::min(touched.lastRow, field.EditorRows)};
 }
 
 namespace {
 
 // The range cut down to the squares the grid really has.
 EditorRange InsideGrid(const EditorField& field, const EditorRange& range) {
-    const CellGrid& grid = field.EditorGrid;
-    return {std::max(range.firstColumn, 1),
-            std::min({range.lastColumn, field.EditorColumns, grid.Columns()}),
-            std::max(range.firstRow, 1), std::min({range.lastRow, field.EditorRows, grid.Rows()})};
+    const HeldSquares held = EditorSquares(field);
+    return {std::max(range.firstColumn, 1), std::min(range.lastColumn, held.columns),
+            std::max(range.firstRow, 1), std::min(range.lastRow, held.rows)};
 }
 
 }  // namespace
@@ -72,13 +59,22 @@ void MarkSquaresDrawn(EditorField& field, const EditorRange& range) {
             field.EditorGrid(c, r).Changed = 0;
 }
 
+EditorPainting BeginEditorPainting(EditorField& field, int horizontalPosition, int verticalPosition,
+                                   int boxWidth, int boxHeight) {
+    const EditorRange visible =
+        VisibleRange(field, horizontalPosition, verticalPosition, boxWidth, boxHeight);
+    EditorPainting painting{SummaryText(field), CaptionText(visible)};
+    MarkSquaresDrawn(field, PaintRange(field, visible));
+    return painting;
+}
+
 void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRange& range) {
     const EditorRange inside = InsideGrid(field, range);
     constexpr int kSquare = kEditorSquarePixels;
     canvas.SetPenColour(kBlack);
     for (int r = inside.firstRow; r <= inside.lastRow; ++r) {
         for (int c = inside.firstColumn; c <= inside.lastColumn; ++c) {
-            const int x = (c - 1) * kSquare, y = (r - 1) * kSquare;
+            const auto [x, y] = SquareCorner(kSquare, 0, 0, {c, r});
             canvas.SetBrushColour(kButtonFace);
             canvas.Rectangle(x, y, x + kSquare + 1, y + kSquare + 1);
             if (EditorFaceOf(field.EditorGrid(c, r)) == EditorFace::Mine) {

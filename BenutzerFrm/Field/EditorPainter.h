@@ -4,10 +4,8 @@
 #include <string>
 
 #include "BenutzerFrm/Field/EditorField.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "Platform/Canvas.h"
-
-// Edge of one editor square in pixels; neighbours share their outline.
-inline constexpr int kEditorSquarePixels = 16;
 
 // The paint box: 16 pixels a square plus the outline of the last one.
 inline int EditorBoxWidth(const EditorField& field) {
@@ -52,6 +50,20 @@ EditorRange SquaresTouching(const EditorField& field, int left, int top, int rig
 
 // The squares of a painting count as drawn: their Changed goes to 0.
 void MarkSquaresDrawn(EditorField& field, const EditorRange& range);
+
+// What one painting of the editor shows besides its squares: the summary
+// and the caption for the squares in view of the scroll box, scrolled to
+// the given pixel positions and of the given outer size.
+struct EditorPainting {
+    std::string summary;
+    std::string caption;
+};
+// A painting of the editor begins: the squares of its painting range (the
+// visible columns, from the first visible row down) count as drawn, and
+// the texts for it come back. The window's paint event then draws the
+// squares from the field.
+EditorPainting BeginEditorPainting(EditorField& field, int horizontalPosition, int verticalPosition,
+                                   int boxWidth, int boxHeight);
 
 // Draws the squares of the range: a button-face square with a black
 // outline, and a red disc on each square that holds a mine. Squares

@@ -1,14 +1,9 @@
 #include "BenutzerFrm/Field/EditorSurface.h"
 
 #include "BenutzerFrm/Field/EditorOperations.h"
-#include "BenutzerFrm/Field/EditorPainter.h"
-
-EditorFace EditorFaceOf(const Cell& cell) {
-    return cell.Mine != 0 ? EditorFace::Mine : EditorFace::Free;
-}
 
 std::uint8_t EditorSurface::Face(Square square) const {
-    if (!field_.EditorGrid.Contains(square.column, square.row)) return 0;
+    if (!EditorSquares(field_).Contains(square.column, square.row)) return 0;
     return static_cast<std::uint8_t>(EditorFaceOf(field_.EditorGrid(square.column, square.row)));
 }
 

@@ -2,7 +2,8 @@
 // The field editor's box as the board controller drives it: the editor's
 // field, the box's pixel-scrolled view, and the mine toggle.
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/BoardController.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
+#include "Code/Board/BoardController.h"
 
 // The box's view, which only the window knows: where it is scrolled to, how
 // far it can scroll, and how large it is, in pixels.
@@ -15,10 +16,6 @@ public:
     virtual int ViewHeight() const = 0;
     virtual void ScrollTo(PixelScroll position) = 0;
 };
-
-// What an editor square shows.
-enum class EditorFace : std::uint8_t { Free, Mine };
-EditorFace EditorFaceOf(const Cell& cell);
 
 class EditorSurface : public BoardSurface {
 public:

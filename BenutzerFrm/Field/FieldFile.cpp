@@ -1,7 +1,7 @@
 #include "BenutzerFrm/Field/FieldFile.h"
 
-#include "Code/FileAccess.h"
-#include "Code/SquareRecords.h"
+#include "Code/Files/FileAccess.h"
+#include "Code/Files/SquareRecords.h"
 
 EditorField ReadFieldFile(NumberLineReader& in) {
     FieldRecord read = ReadFieldRecord(in);

@@ -1,6 +1,6 @@
 #pragma once
 // The field file: the field editor's field, one number per line (see
-// Code/NumberLines.h for the reading rules).
+// Code/Files/NumberLines.h for the reading rules).
 //   EditorColumns, EditorRows, EditorMines, the running game's GameMode,
 //   then Value, Changed, Mine of every square, row after row.
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/NumberLines.h"
-#include "Code/TransferOperation.h"
+#include "Code/Files/NumberLines.h"
+#include "Code/Files/TransferOperation.h"
 #include "Platform/SaveFiles.h"
 
 // Save writes the editor's field to path, with gameMode (the running game's

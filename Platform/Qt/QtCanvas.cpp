@@ -2,9 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "Artwork/Artwork.h"
-
-QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
+QtCanvas::QtCanvas(QPainter& painter, PictureSource pictures)
+    : painter_(painter), pictures_(pictures) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -48,5 +47,5 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
 
 void QtCanvas::DrawPicture(Picture picture, int x, int y) {
     const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1.0;
-    painter_.drawPixmap(x, y, Artwork::BoardPicture(picture, ratio));
+    painter_.drawPixmap(x, y, pictures_(picture, ratio));
 }

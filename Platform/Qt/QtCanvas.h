@@ -1,13 +1,18 @@
 #pragma once
 #include <QColor>
 #include <QPainter>
+#include <QPixmap>
 
 #include "Platform/Canvas.h"
+
+// Where a canvas takes its pictures from: the picture at a device pixel
+// ratio (the game's artwork, which lies above this layer, gives them).
+using PictureSource = QPixmap (*)(Picture picture, qreal devicePixelRatio);
 
 // The game's canvas on a QPainter, drawing crisp, un-antialiased squares.
 class QtCanvas : public Canvas {
 public:
-    explicit QtCanvas(QPainter& painter);
+    QtCanvas(QPainter& painter, PictureSource pictures);
 
     void SetPenColour(Colour c) override { pen_ = ToQt(c); }
     void SetBrushColour(Colour c) override { brush_ = ToQt(c); }
@@ -23,6 +28,7 @@ public:
 
 private:
     QPainter& painter_;
+    PictureSource pictures_;
     QColor pen_{Qt::black};
     QColor brush_{Qt::white};
     QColor font_{Qt::black};

@@ -11,10 +11,10 @@
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/EditorSurface.h"
-#include "Code/BoardController.h"
-#include "Code/GameSurface.h"
-#include "Code/SavedGame.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardController.h"
+#include "Code/Board/GameSurface.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
@@ -373,6 +373,42 @@ TEST(BoardReport, FloodTellsEveryOpenedSquareAlsoOutOfView) {
     EXPECT_EQ(report.squares.back(), (Square{29, 30}));
     EXPECT_FALSE(board.surface.View().Contains(report.squares.back()));
     EXPECT_FALSE(report.scrolled);
+}
+
+// An animated flood tells every square it opens as it goes, the spade and
+// then the face, with the pause between the two, in the order the reveal
+// opens them; the move's own report follows with every square it changed
+// and the outcome. One listener hears it all, as the window does.
+TEST(BoardReport, AnimatedFloodTellsSpadeAndFaceOfEachSquareThenTheOutcome) {
+    TestGame t;
+    t.board.fixedBoard = true;
+    t.board.boardWidth = 24 * 10;
+    t.board.boardHeight = 24 * 10;
+    // The mine flagged already: the counters solve the field at the end.
+    t.SetField({"X..", "..."});
+    ASSERT_GT(t.state.RevealPause, 0);
+    GameSurface surface{t.game};
+    BoardController controller{surface, t.board};
+    CursorTo(controller, {3, 2});
+    std::vector<std::string> told;
+    t.board.onReport = [&](const BoardReport& report) {
+        std::string line = std::to_string(t.platform.waits.size()) + ":";
+        if (report.live) line += report.spadeOver ? " spade" : " face";
+        for (const Square& square : report.squares)
+            line += " " + std::to_string(square.column) + "," + std::to_string(square.row);
+        if (report.outcome == BoardOutcome::Solved) line += " solved";
+        told.push_back(line);
+    };
+    controller.ActAtCursor(SquareKey::Open);
+    // (3, 2) opens its neighbours in scan order: (2, 1) shows a 1, (3, 1)
+    // is empty and opens (2, 2); (1, 2) is nobody's covered neighbour.
+    const std::vector<std::string> expected = {
+        "0: spade 3,2", "1: face 3,2",  "1: spade 2,1",
+        "2: face 2,1",  "2: spade 3,1", "3: face 3,1",
+        "3: spade 2,2", "4: face 2,2",  "4: 2,1 3,1 2,2 3,2 solved"};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(t.platform.waits.size(), 4u);
+    EXPECT_EQ(t.state.Grid(1, 2).Value, CellCovered);
 }
 
 TEST(BoardReport, LossShowsEveryMineAndTakesWrongFlags) {

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardCursor.h"
-#include "Code/Cell.h"
-#include "Code/SquarePainter.h"
+#include "Code/Board/BoardCursor.h"
+#include "Code/Board/CursorFrame.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Field/Cell.h"
 #include "tests/support/PixelCanvas.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "Code/BoardPainting.h"
-#include "Code/BoardView.h"
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
-#include "Code/StartUp.h"
-#include "Code/WindowFitting.h"
+#include "Code/Board/BoardPainting.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Board/WindowFitting.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
+#include "Code/Rules/StartUp.h"
 #include "tests/support/FakeBoardHost.h"
 
 namespace {

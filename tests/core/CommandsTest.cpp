@@ -3,8 +3,8 @@
 // timer's tick.
 #include <gtest/gtest.h>
 
-#include "Code/Commands.h"
-#include "Code/SavedGame.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/Commands.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 #include "tests/support/TempFolder.h"
@@ -111,6 +111,24 @@ TEST_F(CommandsFixture, TheStatusTickShowsTheCounters) {
     EXPECT_EQ(status.mines, "2");
     EXPECT_EQ(status.fieldSize, "3 x 2 = 6");
     EXPECT_EQ(status.caption, "Level: Anfänger");
+}
+
+// The key I's status, from the same counters as the status line.
+TEST_F(CommandsFixture, TheSpokenStatusSaysCountersSizeAndLevel) {
+    t.SetField({"*X.", "F.."});
+    t.state.LevelTitle = "Level: Anfänger";
+    EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2");
+    t.state.GameMode = PlayMode::Ascending;
+    EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2, Level: Anfänger");
+}
+
+// A change of a main-menu item and the end of the program stop a reveal.
+TEST_F(CommandsFixture, AMenuChangeAndTheEndStopAReveal) {
+    for (void (*command)(GameContext&) : {&MainMenuChanged, &EndingGame}) {
+        t.state.AbortReveal = 0;
+        command(t.game);
+        EXPECT_EQ(t.state.AbortReveal, 1);
+    }
 }
 
 }  // namespace

@@ -349,6 +349,18 @@ TEST(EditorPainting, APaintingMarksItsSquaresDrawn) {
             EXPECT_EQ(field.EditorGrid(c, r).Changed, (c >= 2 && r >= 2) ? 0 : 1) << c << "," << r;
 }
 
+// A painting as the window begins it: its texts, and the squares of its
+// range marked drawn, nothing else.
+TEST(EditorPainting, BeginningAPaintingGivesItsTextsAndMarksItsRange) {
+    EditorField field = FieldOf({"*...", "....", "...*"});
+    const EditorPainting painting = BeginEditorPainting(field, 16, 16, 40, 17);
+    EXPECT_EQ(painting.summary, "Feld: 4 x 3 = 12 mit 2 Minen");
+    EXPECT_EQ(painting.caption, "2,4  -  2,3");
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(field.EditorGrid(c, r).Changed, (c >= 2 && r >= 2) ? 0 : 1) << c << "," << r;
+}
+
 TEST(EditorPainting, ADrawnFieldIsSavedWithoutChangedMarks) {
     // The 2 x 1 field with its mine under column 2, drawn and then saved
     // while no ascending game runs.

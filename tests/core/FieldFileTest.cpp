@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Code/FileError.h"
+#include "Code/Files/FileError.h"
 #include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SameField.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/GameState.h"
+#include "Code/Field/GameState.h"
 
 inline char PictureLetter(const Cell& cell) {
     const bool mine = cell.Mine != 0;

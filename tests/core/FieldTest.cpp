@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/ExtendedMath.h"
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Rules/ExtendedMath.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
 
@@ -147,3 +147,29 @@ TEST(CellGrid, ResizeKeepsOverlapAndZeroesTheRest) {
 }
 
 }  // namespace
+
+// Which squares of a field its grid holds: all of them once the field is
+// started, and never one past the grid while a new size waits for its
+// field start.
+TEST(HeldSquares, AreThoseOfBothTheSizeAndTheGrid) {
+    struct Case {
+        int gridColumns, gridRows, columns, rows;
+        int heldColumns, heldRows;
+    };
+    const Case cases[] = {
+        {15, 10, 15, 10, 15, 10},  // a started field
+        {15, 10, 17, 11, 15, 10},  // the next level's size, grid not yet grown
+        {15, 10, 4, 3, 4, 3},      // a smaller size chosen
+        {0, 0, 5, 5, 0, 0},        // no grid yet
+    };
+    for (const Case& c : cases) {
+        const CellGrid grid(c.gridColumns, c.gridRows);
+        const HeldSquares held = SquaresHeld(grid, c.columns, c.rows);
+        EXPECT_EQ(held.columns, c.heldColumns) << c.columns << "x" << c.rows;
+        EXPECT_EQ(held.rows, c.heldRows) << c.columns << "x" << c.rows;
+        EXPECT_TRUE(held.Contains(c.heldColumns, c.heldRows) == (c.heldColumns > 0));
+        EXPECT_FALSE(held.Contains(c.heldColumns + 1, 1));
+        EXPECT_FALSE(held.Contains(1, c.heldRows + 1));
+        EXPECT_FALSE(held.Contains(0, 1));
+    }
+}

@@ -3,12 +3,12 @@
 #include <csignal>
 #include <map>
 
-#include "Code/Cell.h"
-#include "Code/FieldSize.h"
-#include "Code/FileError.h"
-#include "Code/GameFile.h"
-#include "Code/Moves.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Files/FileError.h"
+#include "Code/Files/GameFile.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/Moves.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"

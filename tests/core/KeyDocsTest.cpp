@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardKeys.h"
+#include "Code/Board/BoardKeys.h"
 
 namespace {
 

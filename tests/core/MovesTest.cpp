@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Code/AscendingGame.h"
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/ExtendedMath.h"
-#include "Code/FieldSize.h"
-#include "Code/Moves.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Rules/AscendingGame.h"
+#include "Code/Rules/ExtendedMath.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/Moves.h"
+#include "Code/Rules/StartField.h"
 #include "tests/core/FieldPicture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"

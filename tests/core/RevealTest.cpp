@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
-#include "Code/Reveal.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Rules/Reveal.h"
+#include "Code/Rules/StartField.h"
 #include "tests/core/FieldPicture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "BenutzerFrm/Field/FieldFile.h"
-#include "Code/FieldSize.h"
-#include "Code/FileAccess.h"
-#include "Code/FileError.h"
-#include "Code/GameFile.h"
-#include "Code/StartField.h"
+#include "Code/Files/FileAccess.h"
+#include "Code/Files/FileError.h"
+#include "Code/Files/GameFile.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "Platform/Posix/PosixSaveFiles.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "Code/AscendingGame.h"
-#include "Code/FileError.h"
-#include "Code/GameFile.h"
-#include "Code/SavedGame.h"
-#include "Code/StartField.h"
+#include "Code/Files/FileError.h"
+#include "Code/Files/GameFile.h"
+#include "Code/Files/SavedGame.h"
+#include "Code/Rules/AscendingGame.h"
+#include "Code/Rules/StartField.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "Code/SquareGeometry.h"
+#include "Code/Board/SquareGeometry.h"
 #include "tests/support/CaseName.h"
 
 static void PrintTo(const Square& s, std::ostream* out) {
@@ -72,3 +72,24 @@ TEST(SquareGeometry, ScrolledAwayCornerLiesOffTheBoard) {
 }
 
 }  // namespace
+
+// The squares a pixel view reaches and those a pixel rectangle touches, for
+// squares that share a one-pixel outline with their neighbours.
+TEST(SquareGeometry, PixelViewsReachAndTouchOutlinedSquares) {
+    struct Case {
+        int cellSize, left, top, width, height;
+        SquareArea reached;
+    };
+    const Case reach[] = {
+        {16, 0, 0, 552, 422, {1, 1, 36, 28}},    // 34 whole columns, one part, one more
+        {16, 15, 31, 552, 422, {1, 2, 36, 29}},  // scrolled short of a whole square
+        {24, 48, 0, 100, 50, {3, 1, 8, 4}},      // another square size
+    };
+    for (const Case& c : reach)
+        EXPECT_EQ(SquaresReached(c.cellSize, c.left, c.top, c.width, c.height), c.reached)
+            << c.cellSize << " " << c.left << "," << c.top;
+    // A shared outline touches both squares; nothing left of pixel 0.
+    EXPECT_EQ(OutlinedSquaresTouching(16, 16, 0, 17, 1), (SquareArea{1, 1, 2, 1}));
+    EXPECT_EQ(OutlinedSquaresTouching(16, 17, 17, 32, 32), (SquareArea{2, 2, 2, 2}));
+    EXPECT_EQ(OutlinedSquaresTouching(16, -5, -5, 0, 0), (SquareArea{1, 1, 0, 0}));
+}

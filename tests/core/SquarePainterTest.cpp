@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Code/Cell.h"
-#include "Code/SquarePainter.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Field/Cell.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/PixelCanvas.h"
 

@@ -2,7 +2,7 @@
 // The core's enums by name in GoogleTest's failure messages.
 #include <ostream>
 
-#include "Code/GameState.h"
+#include "Code/Field/GameState.h"
 #include "Funky/Funky.h"
 
 inline void PrintTo(Bonus bonus, std::ostream* out) {

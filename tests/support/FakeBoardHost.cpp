@@ -1,7 +1,7 @@
 #include "tests/support/FakeBoardHost.h"
 
-#include "Code/Cell.h"
-#include "Code/StartField.h"
+#include "Code/Field/Cell.h"
+#include "Code/Rules/StartField.h"
 
 void TestGame::SetField(const std::vector<std::string>& rows) {
     state.Rows = static_cast<int>(rows.size());

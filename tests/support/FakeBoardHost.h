@@ -1,12 +1,13 @@
 #pragma once
 // The main window as the game sees it, for core tests: scroll bars, sizes,
-// the bonus icon and a log of the repaints asked for.
+// the bonus icon, every report it hears, and a log of the paintings those
+// ask for.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "Code/BoardHost.h"
-#include "Code/GameContext.h"
+#include "Code/Board/BoardHost.h"
+#include "Code/Rules/GameContext.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "tests/support/EnumNames.h"
 
@@ -30,7 +31,12 @@ public:
     int bonusLeft = 0, newButtonLeft = 0;
     bool bonusVisible = true;
     FakeWindow window;
+    // The paintings asked for: scrolls, and the live reports' squares.
     std::vector<Repaint> repaints;
+    // Every report heard, live or not, in order.
+    std::vector<BoardReport> reports;
+    // Called with every report as it is heard.
+    std::function<void(const BoardReport&)> onReport;
     int fieldsStarted = 0;
     // Called at every field start, as the window tells its board controller.
     std::function<void()> onFieldStarted;
@@ -70,10 +76,17 @@ public:
         ++fieldsStarted;
         if (onFieldStarted) onFieldStarted();
     }
-    void RepaintBoard() override { repaints.push_back({}); }
-    void RepaintSquare(int column, int row, const std::optional<Cell>& spadeOverFace) override {
-        repaints.push_back({column, row, spadeOverFace.has_value()});
-        if (spadeOverFace) spadeFaces.push_back(*spadeOverFace);
+    // As the window paints: a live report at once, whole or square by
+    // square.
+    void BoardChanged(const BoardReport& report) override {
+        reports.push_back(report);
+        if (onReport) onReport(report);
+        if (!report.live) return;
+        if (report.wholeView) repaints.push_back({});
+        for (const Square& square : report.squares) {
+            repaints.push_back({square.column, square.row, report.spadeOver.has_value()});
+            if (report.spadeOver) spadeFaces.push_back(*report.spadeOver);
+        }
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Counting the playing squares of a grid, for tests.
-#include "Code/Cell.h"
-#include "Code/CellGrid.h"
+#include "Code/Field/Cell.h"
+#include "Code/Field/CellGrid.h"
 
 inline int MinedSquares(const CellGrid& grid) {
     int mines = 0;

@@ -18,7 +18,8 @@
 #include "BenutzerFrm/EditorBoxAccessible.h"
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardPainting.h"
+#include "Code/Rules/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
@@ -587,7 +588,7 @@ void AccessibilityTest::aRepaintMovesNeitherCursorNorFocus() {
     newButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), newButton);
     Heard().clear();
-    w.mainF->RepaintBoard();
+    PaintBoard(w.mainF->Game(), 0, 0);
     w.Board()->repaint();
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), newButton);

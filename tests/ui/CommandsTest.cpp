@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Code/CellGrid.h"
-#include "Code/GameFile.h"
-#include "Code/StartField.h"
+#include "Code/Field/CellGrid.h"
+#include "Code/Files/GameFile.h"
+#include "Code/Rules/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"

@@ -14,7 +14,7 @@
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/BoardCursor.h"
+#include "Code/Board/BoardCursor.h"
 #include "MainFrm/TMainF.h"
 #include "tests/support/GridCounts.h"
 #include "tests/ui/support/BoardDriver.h"

@@ -19,7 +19,7 @@
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/FieldFile.h"
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/StartField.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/support/GridCounts.h"
@@ -121,6 +121,7 @@ private slots:
     void enterInAnEditPressesOk();
     void tabGoesThroughTheTopRow();
     void saveAndLoadRoundTrip();
+    void savedFieldKeepsItsBytesAfterScrolling();
     void cancelledDialogsDoNothing();
     void fileDialogsWaitForTheirFirstUse();
     void completionPopupGoesWithTheDialog();
@@ -527,6 +528,36 @@ void EditorTest::saveAndLoadRoundTrip() {
     QCOMPARE(again.EditorMines, w.editor.EditorMines);
     QCOMPARE(again.EditorGrid(4, 3).Mine, w.editor.EditorGrid(4, 3).Mine);
     QVERIFY(w.platform.errors.empty());
+}
+
+// What a field file holds of a square's Changed mark depends on what the
+// paint box drew: a painting clears the marks of the columns in view, from
+// the first row in view down. Mines toggled, the box scrolled both ways and
+// the field saved: the file's bytes are those the game has always written.
+void EditorTest::savedFieldKeepsItsBytesAfterScrolling() {
+    Editing w;
+    w.Numbers("40", "30", "0");
+    w.Press("BitBtn1");
+    w.ClickSquare(1, 1);
+    w.ClickSquare(5, 3);
+    auto* box = w.Part<QScrollArea>("ScrollBox1");
+    box->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    box->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    box->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    w.ClickSquare(40, 30);
+    w.ClickSquare(20, 15);
+    box->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    w.ClickSquare(2, 1);
+    bool asked = false;
+    AnswerFileDialog("SaveDialog1", QStringLiteral("Datei Speichern"), w.dataFolder.path(),
+                     QStringLiteral("gerollt.dat"), &asked);
+    w.Press("BitBtn2");
+    QVERIFY(asked);
+    QFile saved(w.DataPath("gerollt.dat"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QFile expected(QStringLiteral(TRABOLIN_UI_FIXTURES "/scrolled-field.dat"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), expected.readAll());
 }
 
 void EditorTest::cancelledDialogsDoNothing() {

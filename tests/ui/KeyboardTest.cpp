@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "BenutzerFrm/TBenutzerF.h"
-#include "Code/BoardCursor.h"
-#include "Code/Commands.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardCursor.h"
+#include "Code/Rules/Commands.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
 #include "Widgets/CursorKeys.h"

@@ -15,12 +15,12 @@
 #include <memory>
 
 #include "Artwork/Artwork.h"
-#include "Code/BoardPainting.h"
-#include "Code/BoardTables.h"
-#include "Code/BoardView.h"
-#include "Code/Cell.h"
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardPainting.h"
+#include "Code/Board/BoardTables.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Field/Cell.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardTables.h"
-#include "Code/StartField.h"
+#include "Artwork/Artwork.h"
+#include "Code/Board/BoardTables.h"
+#include "Code/Board/SquarePainter.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/ui/support/BoardDriver.h"
@@ -119,6 +121,7 @@ class PlayTest : public QObject {
 private slots:
     void aWonGame();
     void aLostGame();
+    void anAnimatedFloodShowsEachSpadeThenItsFace();
 };
 
 // Counts of this field, row by row:   1 1 1 0 0
@@ -191,6 +194,63 @@ void PlayTest::aLostGame() {
     QVERIFY(Shows(OnScreen(w.Board()), 5, 1, Look::Mine));
     QCOMPARE(w.platform.messages.size(), size_t(1));
     QCOMPARE(w.Cues().back(), std::string("highlite.wav"));
+}
+
+// The board as the game would paint it now with the spade on the square
+// (dug into a covered face), at the board's size and in its font.
+QImage WithSpade(const QWidget* board, const GameState& state, int column, int row) {
+    QImage image(board->size(), QImage::Format_RGB32);
+    image.fill(QtCanvas::ToQt(kButtonFace));
+    QPainter painter(&image);
+    painter.setFont(board->font());
+    QtCanvas canvas(painter, &Artwork::BoardPicture);
+    PaintView(state, canvas, 0, 0, 0, 0, image.width(), image.height(),
+              SpadeOverlay{column, row, Cell{CellCovered, 0, 0}});
+    return image;
+}
+
+// A left click that floods: during each pause of the reveal the screen
+// shows the square being opened with the spade on it, the squares opened
+// before it with their faces and the others still covered; the squares go
+// in the reveal's order, one pause each. Counts of the field:  0 0 1 .
+//                                                               0 0 1 *
+void PlayTest::anAnimatedFloodShowsEachSpadeThenItsFace() {
+    Playing w({"....", "...*"});
+    QVERIFY(w.state.RevealPause > 0);
+    const std::vector<std::pair<int, int>> order = {{1, 1}, {2, 1}, {3, 1}, {1, 2}, {2, 2}, {3, 2}};
+    const std::vector<Look> faces = {Look::Empty, Look::Empty, Look::Count,
+                                     Look::Empty, Look::Empty, Look::Count};
+    std::vector<QString> faults;
+    std::size_t paused = 0;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        w.events.duringWaits.push_back([&, k] {
+            ++paused;
+            const QImage screen = OnScreen(w.Board());
+            const auto [column, row] = order[k];
+            const QRect square = SquareRect(column, row);
+            if (screen.copy(square) != WithSpade(w.Board(), w.state, column, row).copy(square))
+                faults.push_back(
+                    QStringLiteral("pause %1: no spade on %2, %3").arg(k + 1).arg(column).arg(row));
+            for (std::size_t j = 0; j < order.size(); ++j) {
+                if (j == k) continue;
+                const auto [c, r] = order[j];
+                const bool shown =
+                    j < k ? Shows(screen, c, r, faces[j], 1) : Shows(screen, c, r, Look::Covered);
+                if (!shown)
+                    faults.push_back(QStringLiteral("pause %1: square %2, %3 shows %4")
+                                         .arg(k + 1)
+                                         .arg(c)
+                                         .arg(r)
+                                         .arg(j < k ? "not its face" : "not covered"));
+            }
+            if (!Shows(screen, 4, 1, Look::Covered))
+                faults.push_back(QStringLiteral("pause %1: square 4, 1 not covered").arg(k + 1));
+        });
+    w.Click(Qt::LeftButton, 1, 1);
+    QCOMPARE(paused, order.size());
+    QVERIFY2(faults.empty(), qPrintable(faults.empty() ? QString() : faults.front()));
+    QVERIFY(w.events.duringWaits.empty());
+    QVERIFY(ShowsPicture(OnScreen(w.Board()), {"001C", "001C"}));
 }
 
 QTEST_MAIN(PlayTest)

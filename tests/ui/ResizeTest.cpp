@@ -9,9 +9,9 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "Code/BoardView.h"
-#include "Code/FieldSize.h"
-#include "Code/StartField.h"
+#include "Code/Board/BoardView.h"
+#include "Code/Rules/FieldSize.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "tests/support/FakeBoardHost.h"

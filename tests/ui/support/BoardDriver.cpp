@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "Code/StartField.h"
+#include "Code/Rules/StartField.h"
 #include "MainFrm/TMainF.h"
 #include "tests/ui/support/FocusPixels.h"
 

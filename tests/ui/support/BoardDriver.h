@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/BoardController.h"
+#include "Code/Board/BoardController.h"
 #include "Funky/Funky.h"
 #include "Platform/Fake/FakePlatform.h"
 

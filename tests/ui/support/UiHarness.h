@@ -10,7 +10,7 @@
 #include <string>
 
 #include "BenutzerFrm/Field/EditorField.h"
-#include "Code/GameState.h"
+#include "Code/Field/GameState.h"
 #include "Funky/Funky.h"
 #include "Platform/Fake/FakePlatform.h"
 #include "Platform/Qt/QtPlatform.h"

@@ -1,0 +1,32 @@
+#pragma once
+// Painting squares from the model onto a canvas.
+#include <optional>
+
+#include "Code/Field/Cell.h"
+#include "Code/Field/GameState.h"
+#include "Platform/Canvas.h"
+
+// Bevelled squares; right and bottom are exclusive.
+void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
+void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
+
+// Paints a square's face with its top-left corner at (x, y).
+void PaintCell(const Cell& cell, int cellSize, Canvas& canvas, int x, int y);
+
+// Paints the face of square (column, row) with its top-left corner at (x, y).
+void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y);
+
+// The square a reveal is digging into during its pause, and the face it
+// showed before.
+struct SpadeOverlay {
+    int column = 0;
+    int row = 0;
+    Cell face;
+};
+
+// Paints the squares in view that touch the pixel rectangle [left, right) x
+// [top, bottom) of the board, from the model; the spade square, when there
+// is one, shows its earlier face with the spade on it. Squares outside the
+// field (a view not yet brought up to date) are skipped.
+void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, int verticalPosition,
+               int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade);

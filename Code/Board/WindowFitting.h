@@ -1,0 +1,23 @@
+#pragma once
+#include "Code/Rules/GameContext.h"
+#include "Platform/Platform.h"
+
+// How the main window takes the size a field asks for.
+enum class WindowFit {
+    Sized,      // the window gets the size itself
+    Maximised,  // the window fills the available area
+};
+
+// Where the window system places the windows itself, a window that would
+// reach the size of the available area in either direction fills that area
+// instead (as large as the area, it fits only in the area's own place, and
+// the program cannot put it there); wherever the window was, it then lies
+// inside. The size is the field's, in the game's numbers (the client area
+// with the counted frame); the frame the window system really draws takes
+// the counted frame's place. Where the program places its windows, the
+// window is always sized (and centred afterwards).
+WindowFit ChooseWindowFit(bool placesWindows, int width, int height, const FrameMargins& counted,
+                          const FrameMargins& drawn, const ScreenArea& available);
+
+// Sizes the main window to the field, resets the view and centres it.
+void FitMainWindow(GameContext& game);
