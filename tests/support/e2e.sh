@@ -24,6 +24,11 @@
 #                         start_xvfb, saying on which display, or failing
 #                         the test with one line
 #   e2e_end PID...        ends those processes and waits for them
+#   e2e_wait SECONDS COMMAND...
+#                         runs COMMAND again and again (ten times a
+#                         second) until it succeeds, or fails once it has
+#                         not within SECONDS; a slow machine makes it wait
+#                         longer, never fail sooner
 #   step WORDS...         one line of the test's progress
 
 e2e_name=$1
@@ -58,6 +63,16 @@ e2e_end() {
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+  done
+}
+
+e2e_wait() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while :; do
+    "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
   done
 }
 
