@@ -50,6 +50,7 @@ fi
 check "DISPLAY unset" \
   "Trabolin: Es konnte kein Bildschirm geöffnet werden (DISPLAY ist nicht gesetzt)." \
   -u DISPLAY
+# shellcheck disable=SC1111 # the game's German quotation marks
 check "DISPLAY pointing nowhere (:$display)" \
   "Trabolin: Es konnte kein Bildschirm geöffnet werden (DISPLAY ist „:$display“)." \
   DISPLAY=":$display"

@@ -42,6 +42,10 @@ fail() {
   echo "wayland: FAILED: $*"
   if [ -s "$work/game.log" ]; then echo "wayland: the game said:"; sed 's/^/  /' "$work/game.log"; fi
   if [ -s "$work/scene" ]; then echo "wayland: weston's scene graph:"; sed 's/^/  /' "$work/scene"; fi
+  if [ -s "$work/proto" ]; then
+    echo "wayland: weston's last keyboard events:"
+    grep ' ev wl_keyboard@[0-9]*\.\(enter\|leave\|key\)(' "$work/proto" | tail -n 12 | sed 's/^/  /'
+  fi
   if [ -n "$weston_pid" ] && ! kill -0 "$weston_pid" 2>/dev/null; then
     echo "wayland: weston is no longer running; it said:"; sed 's/^/  /' "$work/weston.log"
   fi
@@ -174,7 +178,7 @@ keyboard() {
     local app
     app=$(awk -v pid="$game_pid" 'index($0, "(role xdg_toplevel, PID " pid ",") {
       sub(/, 0x[0-9a-f]+\):$/, ""); sub(/.* of /, ""); print; exit }' "$work/scene")
-    game_client=$(awk -v app="$app" 'index($0, " rq xdg_toplevel@") && index($0, ".set_app_id(\"" app "\")") {
+    [ -n "$app" ] && game_client=$(awk -v app="$app" 'index($0, " rq xdg_toplevel@") && index($0, ".set_app_id(\"" app "\")") {
       for (i = 1; i < NF; i++) if ($i == "client") { print $(i + 1); exit } }' "$work/proto")
   fi
   [ -n "$game_client" ] || { echo "unknown (no window of the game in weston's protocol log)"; return; }
