@@ -192,12 +192,13 @@ keyboard() {
     END { print (holder == "") ? "none" : holder }
   ' "$work/proto"
 }
-has_keyboard() { [ "$(keyboard)" = "$1" ]; }
+# Whether one of the given surfaces (a list) has the keyboard.
+has_keyboard() { [[ " $1 " == *" $(keyboard) "* ]]; }
 
-# Types into the game's window with the given surface (named in the
-# second argument), once weston has given that window the keyboard and the
-# pointer lies on weston's window, outside the panel: xdotool's command
-# given (key, keydown or keyup) with its keys.
+# Types into the game's window with the given surface (or one of the
+# given surfaces; named in the second argument), once weston has given it
+# the keyboard and the pointer lies on weston's window, outside the panel:
+# xdotool's command given (key, keydown or keyup) with its keys.
 type_keys() {
   local surface=$1 what=$2
   shift 2
@@ -285,12 +286,15 @@ step "the main window's title bar (Qt's own): $right_end colours at its right en
 
 menu_open() { game_views | grep -q '^popup '; }
 menu_closed() { ! menu_open; }
+# The surface of the open menu.
+menu() { game_views | awk '$1 == "popup" { print $2; exit }'; }
 # Chooses the first item of the menu that lies the given number of menus
 # to the right of the first, by keys: Alt and Right as often as given,
 # Down, which opens the menu, and, once it is open, Return. weston lets a
 # menu open only while the key that opened it is the last key it has seen
 # (a busy game may ask for the menu after Down's release), so Down is held
-# until the menu is on the screen.
+# until the menu is on the screen. The open menu has the keyboard (weston
+# 14) or its window keeps it (weston 10).
 choose_first_item() {
   local rights=$1 keys=(alt) i
   for ((i = 0; i < rights; i++)); do keys+=(Right); done
@@ -298,7 +302,7 @@ choose_first_item() {
   type_keys "$main" "the main window" keydown Down
   e2e_wait "$limit" menu_open || { xdotool keyup Down; fail "no menu opened after Alt, Right x $rights, Down"; }
   xdotool keyup Down
-  type_keys "$main" "the main window" key Return
+  type_keys "$main $(menu)" "the main window's menu" key Return
   e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
 }
 
