@@ -25,10 +25,9 @@
 #                         the test with one line
 #   e2e_end PID...        ends those processes and waits for them
 #   e2e_wait SECONDS COMMAND...
-#                         runs COMMAND again and again (ten times a
-#                         second) until it succeeds, or fails once it has
-#                         not within SECONDS; a slow machine makes it wait
-#                         longer, never fail sooner
+#                         runs COMMAND until it succeeds (again every
+#                         tenth of a second), at most SECONDS long; fails
+#                         when the time is up
 #   step WORDS...         one line of the test's progress
 
 e2e_name=$1
