@@ -3,6 +3,8 @@
 # a click on the start-up field, an ascending game through the menu, its
 # first level solved and saved, and the way out through "ENDE"; then the
 # game once more, where "Laden" brings the saved game back.
+# Every step waits for what it needs (a window, the keyboard, a square's
+# new look, a file), and the game has the keyboard before any key is typed.
 # Usage: play-smoke.sh <build folder with Trabolin, daten/ and musik/>
 #    or: play-smoke.sh --installed <executable> <folder it keeps Save.dat in>
 #        (an installed game; the caller sets HOME and XDG_DATA_HOME)
@@ -17,7 +19,7 @@ if [ "${1:-}" = "--installed" ]; then
 else
   build=$(cd "$1" && pwd)
 fi
-e2e_need Xvfb xdotool xdpyinfo dbus-daemon
+e2e_need Xvfb xdotool xdpyinfo xprop dbus-daemon
 e2e_skip_if_lacking
 
 game_pid=""
@@ -25,6 +27,9 @@ e2e_processes=(game_pid)
 e2e_begin
 e2e_session_bus
 log="$e2e_work/game.log"
+# How long a step may wait for what it needs, in seconds: long enough for
+# a machine busy with other work.
+limit=60
 # The game as a player lays it out; an installed game is run where it is.
 if [ -z "$installed" ]; then
   game="$e2e_work/game"
@@ -32,8 +37,12 @@ if [ -z "$installed" ]; then
   exe="$game/Trabolin"; saves="$game/daten"
 fi
 
-# A display of our own, on a number Xvfb picks.
-e2e_start_xvfb 1024x768x24
+# A display of our own, on a number Xvfb picks. Its screen is kept in a
+# file (XWD form), where the test sees a square change; it repeats no key
+# that xdotool holds (-r). It runs no window manager: the game gives its
+# windows the keyboard itself.
+mkdir "$e2e_work/fb"
+e2e_start_xvfb 1024x768x24 -fbdir "$e2e_work/fb" -r
 
 fail() {
   echo "smoke: FAILED: $*"
@@ -42,40 +51,80 @@ fail() {
   if ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "smoke: the X server is no longer running"
   elif ! xdpyinfo >/dev/null 2>&1; then echo "smoke: the X server runs but does not answer on $DISPLAY"; fi
   echo "smoke: windows: $(xdotool search --name '' 2>/dev/null | while read -r id; do printf '[%s] ' "$(xdotool getwindowname "$id" 2>/dev/null)"; done)"
+  echo "smoke: the keyboard is with: $(focus)"
   exit 1
 }
 
-# The visible windows of the game, one id a line.
-windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
+# The visible windows of the game, one id a line; its menus, and its other
+# windows (the main window, dialogs, message boxes).
+all_windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
+is_menu() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU'; }
+menus() {
+  local id
+  for id in $(all_windows); do if is_menu "$id"; then echo "$id"; fi; done
+}
+windows() {
+  local id
+  for id in $(all_windows); do if ! is_menu "$id"; then echo "$id"; fi; done
+}
+count() { if [ -n "$1" ]; then wc -l <<<"$1"; else echo 0; fi; }
+name() { xdotool getwindowname "$1" 2>/dev/null || true; }
+geometry() { xdotool getwindowgeometry --shell "$1"; }
+game_runs() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; }
 
-# Waits until the game shows a window whose title matches; prints its id.
-wait_window() {
-  local title=$1
-  for _ in $(seq 150); do
-    for id in $(windows); do
-      if [[ "$(xdotool getwindowname "$id" 2>/dev/null)" =~ $title ]]; then echo "$id"; return 0; fi
-    done
-    sleep 0.1
+# The window that has the X keyboard focus, and its title.
+focus() {
+  local id
+  id=$(xdotool getwindowfocus -f 2>/dev/null) || { echo "no window"; return; }
+  echo "$id [$(name "$id")]"
+}
+has_keyboard() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+# Where the pointer is: "x y window".
+pointer() { (eval "$(xdotool getmouselocation --shell)" && echo "$X $Y $WINDOW"); }
+
+# Types into the window with the given id (named in the second argument)
+# once it has the keyboard: xdotool's command given with its keys.
+type_keys() {
+  local id=$1 what=$2
+  shift 2
+  e2e_wait "$limit" has_keyboard "$id" || fail "$what does not get the keyboard; it is with: $(focus)"
+  xdotool "$@"
+}
+
+# Waits until the game shows a window whose title matches; leaves its id
+# in found.
+window_titled() {
+  local id
+  game_runs
+  for id in $(windows); do
+    if [[ "$(name "$id")" =~ $1 ]]; then found=$id; return 0; fi
   done
   return 1
 }
 
-geometry() { xdotool getwindowgeometry --shell "$1"; }
-
-# Answers every message box that opens within the given seconds.
-answer_boxes() {
-  local main=$1 seconds=$2 answered=0
-  for _ in $(seq $((seconds * 10))); do
-    for id in $(windows); do
-      if [ "$id" != "$main" ]; then
-        step "answering \"$(xdotool getwindowname "$id" 2>/dev/null || true)\""
-        xdotool key Return 2>/dev/null || true; answered=1; sleep 0.3; break
-      fi
-    done
-    sleep 0.1
-  done
-  return 0
+# The message boxes: the game's windows besides the main window.
+boxes() { windows | grep -vx "$main" || true; }
+# Waits until the test given (a command) holds with the main window alone
+# on the screen and with the keyboard, answering each message box that
+# comes meanwhile with Return. Leaves the main window's geometry in X, Y,
+# WIDTH, HEIGHT.
+answered() {
+  local box
+  game_runs
+  box=$(boxes | head -n 1)
+  if [ -n "$box" ]; then
+    step "answering \"$(name "$box")\""
+    type_keys "$box" "the message box" key Return
+    # shellcheck disable=SC2317 # called through e2e_wait
+    box_gone() { ! windows | grep -qx "$box"; }
+    e2e_wait "$limit" box_gone || fail "the message box stayed after Return"
+    return 1
+  fi
+  [ -z "$(menus)" ] && has_keyboard "$main" || return 1
+  eval "$(geometry "$main")"
+  "$@"
 }
+wait_answering() { e2e_wait "$limit" answered "$@"; }
 
 # Starts the game on the X server, whatever platform the environment
 # names, so an inherited offscreen one cannot hide the game from it.
@@ -84,91 +133,123 @@ start_game() {
   game_pid=$!
 }
 
-# The game's main window once the given window (the greeting) is there;
-# prints its id.
-find_main_window() {
-  local info=$1 id
-  for _ in $(seq 100); do
-    for id in $(windows); do
-      if [ "$id" != "$info" ]; then echo "$id"; return 0; fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
 # The greeting: the information dialog comes alone, and OK brings the main
-# window at its start-up size. Leaves its id in main and its geometry in X,
-# Y, WIDTH, HEIGHT; the argument names the start in failures.
+# window at its start-up size, with the keyboard. Leaves its id in main and
+# its geometry in X, Y, WIDTH, HEIGHT; the argument names the start in
+# failures.
 greet() {
   local which=$1 info
-  info=$(wait_window '^Trabollin$') || fail "the information dialog did not appear ($which start)"
+  e2e_wait "$limit" window_titled '^Trabollin$' || fail "the information dialog did not appear ($which start)"
+  info=$found
   step "the information dialog greets; pressing OK"
-  [ "$(windows | wc -l)" -eq 1 ] || fail "the main window came before the greeting was closed ($which start)"
-  xdotool key Return
-  main=$(find_main_window "$info") || fail "the main window did not come on screen ($which start)"
+  [ "$(count "$(windows)")" -eq 1 ] || fail "the main window came before the greeting was closed ($which start)"
+  type_keys "$info" "the information dialog" key Return
+  # shellcheck disable=SC2317 # called through e2e_wait
+  main_window() {
+    game_runs
+    main=$(windows | grep -vx "$info" | head -n 1) || true
+    [ -n "$main" ] && ! windows | grep -qx "$info" && has_keyboard "$main"
+  }
+  e2e_wait "$limit" main_window || fail "the main window did not come on screen with the keyboard ($which start); the keyboard is with: $(focus)"
   eval "$(geometry "$main")"
   step "main window at $X,$Y, $WIDTH x $HEIGHT"
   [ "$WIDTH" -eq 380 ] || fail "the start-up window is $WIDTH wide, not 380"
 }
 
+# A square's look on the screen, as a checksum of its pixels in Xvfb's
+# frame buffer: an XWD file, 32 bits a pixel, whose pixels follow its
+# header and colour table.
+word() { od -An -t u4 --endian=big -j "$1" -N 4 "$e2e_work/fb/Xvfb_screen0" | tr -d ' '; }
+look() {
+  local x=$1 y=$2 size=$3 start line row
+  start=$(($(word 0) + $(word 76) * 12))
+  line=$(word 48)
+  for ((row = y; row < y + size; row++)); do
+    od -An -v -t x4 -j $((start + row * line + x * 4)) -N $((size * 4)) "$e2e_work/fb/Xvfb_screen0"
+  done | md5sum
+}
+
+# Clicks the square in the given column and row (from 0) of the main
+# window's field and waits for the click's effect (the third argument, a
+# command; square_changed: the square looks different), answering the
+# message boxes the click brings. The field's squares are 24 pixels wide,
+# the first at the left below the menu bar (20 pixels) and the counters
+# (43 pixels).
+square_changed() { [ "$(look "$sx" "$sy" 24)" != "$before" ]; }
+click_square() {
+  local column=$1 row=$2 effect=$3 dx dy
+  dx=$((column * 24)) dy=$((20 + 43 + row * 24))
+  [ "$((dx + 24))" -le "$WIDTH" ] && [ "$((dy + 24))" -le "$HEIGHT" ] \
+    || fail "square $column,$row lies outside the main window ($WIDTH x $HEIGHT)"
+  xdotool mousemove --window "$main" $((dx + 12)) $((dy + 12))
+  read -r px py pwindow < <(pointer)
+  [ "$pwindow" = "$main" ] || fail "the pointer is not on the main window but on $pwindow [$(name "$pwindow")]"
+  # The pointer is drawn into the frame buffer: the square's look before
+  # the click is taken with the pointer on it.
+  sx=$((px - 12)) sy=$((py - 12))
+  before=$(look "$sx" "$sy" 24)
+  xdotool click 1
+  wait_answering "$effect" || return 1
+  # The pointer leaves the game's windows, so that nothing of theirs
+  # changes under it.
+  xdotool mousemove 1010 750
+}
+
 # Chooses a menu item by keys: Alt, Right as often as the first argument
-# says, Down as often as the second, and Return; then runs the third (a
-# command that waits for the item's effect) and tries again, up to three
-# times, while it fails.
+# says, Down (which opens the menu) and once it is open Down as often more
+# as the second says, and Return; then waits for the item's effect (the
+# third argument, a command). A message box that takes the keys meanwhile
+# (the click before brought it late) is answered, and the menu chosen
+# again.
 choose_from_menu() {
-  local rights=$1 downs=$2 effect=$3 attempt
+  local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i
+  for ((i = 0; i < rights; i++)); do keys+=(Right); done
+  # shellcheck disable=SC2317 # called through e2e_wait
+  menu_or_box() { [ -n "$(menus)" ] || [ -n "$(boxes)" ]; }
   for attempt in 1 2 3; do
-    xdotool key alt; sleep 0.4
-    for _ in $(seq "$rights"); do xdotool key Right; sleep 0.3; done
-    for _ in $(seq "$downs"); do xdotool key Down; sleep 0.4; done
-    xdotool key Return
-    "$effect" && return 0
-    step "the menu did not answer yet (attempt $attempt); closing it and trying again"
-    xdotool key Escape Escape; sleep 0.5
+    wait_answering true || fail "the main window does not get the keyboard back; it is with: $(focus)"
+    type_keys "$main" "the main window" key "${keys[@]}" Down
+    e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
+    [ -z "$(menus)" ] || break
+    step "a message box took the keys (attempt $attempt); answering it and choosing again"
   done
-  return 1
+  [ -n "$(menus)" ] || fail "message boxes kept taking the keys meant for the menu"
+  for ((i = 1; i < downs; i++)); do type_keys "$main" "the main window" key Down; done
+  type_keys "$main" "the main window" key Return
+  # shellcheck disable=SC2317 # called through e2e_wait
+  menu_closed() { [ -z "$(menus)" ]; }
+  e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
+  "$effect"
 }
 
 # The main window has become a one-square field (message boxes answered).
 # Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
-small_field() {
-  sleep 1
-  answer_boxes "$main" 1
-  eval "$(geometry "$main")"
-  [ "$WIDTH" -lt 300 ]
-}
+narrow() { [ "$WIDTH" -lt 300 ]; }
+small_field() { wait_answering narrow; }
 
 # A window besides the main one has come; leaves its id in farewell.
 farewell_window() {
-  local id
-  sleep 0.5
-  farewell=""
-  for _ in $(seq 30); do
-    for id in $(windows); do [ "$id" != "$main" ] && farewell=$id; done
-    [ -n "$farewell" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  # shellcheck disable=SC2317 # called through e2e_wait
+  another_window() { game_runs; farewell=$(boxes | head -n 1); [ -n "$farewell" ]; }
+  e2e_wait "$limit" another_window
 }
 
 step "starting $exe"
 start_game
 greet first
 
-# A square in the middle of the start-up field.
-xdotool mousemove $((X + 6 * 24 + 12)) $((Y + 20 + 43 + 4 * 24 + 12)) click 1
-answer_boxes "$main" 1
+step "clicking a square in the middle of the start-up field"
+click_square 6 4 square_changed || fail "the square did not change after the click"
 
 step "starting an ascending game through the menu"
 choose_from_menu 1 1 small_field || fail "no one-square field after \"Steigend\""
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
 
 step "solving the first level"
-xdotool mousemove $((X + 12)) $((Y + 20 + 43 + 12)) click 1
-for _ in $(seq 50); do [ -f "$saves/Save.dat" ] && break; sleep 0.1; done
-answer_boxes "$main" 1
-[ -f "$saves/Save.dat" ] || fail "no Save.dat after the first level"
+[ ! -e "$saves/Save.dat" ] || fail "Save.dat is there before the first level is solved"
+# The next level is saved after its message box.
+saved_game() { [ -f "$saves/Save.dat" ]; }
+click_square 0 0 saved_game || fail "no Save.dat after the first level"
 
 lines=$(tr -d '\r' <"$saves/Save.dat" | wc -l)
 mapfile -t value < <(tr -d '\r' <"$saves/Save.dat")
@@ -185,13 +266,12 @@ saved=$(od -An -c "$saves/Save.dat")
 
 step "leaving through ENDE"
 choose_from_menu 0 2 farewell_window || fail "no information dialog at the end"
-[ "$(xdotool getwindowname "$farewell")" = "Trabollin" ] || fail "the window at the end is not the information dialog"
+[ "$(name "$farewell")" = "Trabollin" ] || fail "the window at the end is not the information dialog"
 step "the information dialog says goodbye; pressing OK"
-sleep 0.3
-for id in $(windows); do [ "$id" != "$main" ] && { xdotool key Return 2>/dev/null || true; }; done
+type_keys "$farewell" "the information dialog" key Return
 
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$game_pid" 2>/dev/null; then fail "the game is still running after ENDE"; fi
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+e2e_wait "$limit" game_ended || fail "the game is still running after ENDE"
 wait "$game_pid" && status=0 || status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"

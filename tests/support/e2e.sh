@@ -31,6 +31,10 @@
 #   e2e_no_session_bus    tells the programs the script starts from then on
 #                         that there is no session bus
 #   e2e_end PID...        ends those processes and waits for them
+#   e2e_wait SECONDS COMMAND...
+#                         runs COMMAND until it succeeds (again every
+#                         tenth of a second), at most SECONDS long; fails
+#                         when the time is up
 #   step WORDS...         one line of the test's progress
 
 e2e_name=$1
@@ -66,6 +70,16 @@ e2e_end() {
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+  done
+}
+
+e2e_wait() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while :; do
+    "$@" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
   done
 }
 
