@@ -113,8 +113,9 @@ BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
     GameState& s = game.state;
     s.LastButton = button;
     const auto [column, row] = square;
-    if (s.CellSize == 0 || !IsSquareInView(game, column, row) ||
-        !BoardSquares(s).Contains(column, row)) {
+    const bool playable = s.CellSize != 0 && IsSquareInView(game, column, row) &&
+                          BoardSquares(s).Contains(column, row);
+    if (!playable) {
         game.funky.platform.messages.Beep();
         return BoardOutcome::None;
     }
