@@ -393,19 +393,27 @@ TEST(BoardReport, AnimatedFloodTellsSpadeAndFaceOfEachSquareThenTheOutcome) {
     std::vector<std::string> told;
     t.board.onReport = [&](const BoardReport& report) {
         std::string line = std::to_string(t.platform.waits.size()) + ":";
-        if (report.live) line += report.spadeOver ? " spade" : " face";
+        if (report.floodFrom)
+            line += " flood from " + std::to_string(report.floodFrom->column) + "," +
+                    std::to_string(report.floodFrom->row);
+        else if (report.live)
+            line += report.spadeOver ? " spade" : " face";
         for (const Square& square : report.squares)
             line += " " + std::to_string(square.column) + "," + std::to_string(square.row);
         if (report.outcome == BoardOutcome::Solved) line += " solved";
+        if (!report.live) line += " opened " + std::to_string(report.opened);
         told.push_back(line);
     };
     controller.ActAtCursor(SquareKey::Open);
     // (3, 2) opens its neighbours in scan order: (2, 1) shows a 1, (3, 1)
-    // is empty and opens (2, 2); (1, 2) is nobody's covered neighbour.
+    // is empty and opens (2, 2); (1, 2) is nobody's covered neighbour. The
+    // flood's start is told as soon as its first square shows its face.
     const std::vector<std::string> expected = {
-        "0: spade 3,2", "1: face 3,2",  "1: spade 2,1",
-        "2: face 2,1",  "2: spade 3,1", "3: face 3,1",
-        "3: spade 2,2", "4: face 2,2",  "4: 2,1 3,1 2,2 3,2 solved"};
+        "0: spade 3,2",      "1: face 3,2",
+        "1: flood from 3,2", "1: spade 2,1",
+        "2: face 2,1",       "2: spade 3,1",
+        "3: face 3,1",       "3: spade 2,2",
+        "4: face 2,2",       "4: 2,1 3,1 2,2 3,2 solved opened 4"};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(t.platform.waits.size(), 4u);
     EXPECT_EQ(t.state.Grid(1, 2).Value, CellCovered);
