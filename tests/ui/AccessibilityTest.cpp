@@ -202,6 +202,7 @@ private slots:
     void eachMomentIsSpokenOnce();
     void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
     void keysDuringAFloodActAfterItInOrder();
+    void aClickDuringAFloodIsCountedApart();
     void aNewFieldDuringAFloodStopsItAndDropsTheKeys_data();
     void aNewFieldDuringAFloodStopsItAndDropsTheKeys();
     void theLossIsSpokenWithItsSquare();
@@ -864,6 +865,24 @@ void AccessibilityTest::keysDuringAFloodActAfterItInOrder() {
                                  QStringLiteral("Finden: 3, Bomben: 4, Feld: 6 mal 4"),
                                  QStringLiteral("=3")}));
     QVERIFY(w.platform.messages.empty());
+}
+
+// A click in a flood's pause runs at once, inside it: its own flood (the
+// second area, twelve squares) is spoken and counted, and then the first
+// flood's count is its own eight.
+void AccessibilityTest::aClickDuringAFloodIsCountedApart() {
+    Game w(kWalledField);
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    w.state.RevealPause = 0.001;
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] { w.Click(Qt::LeftButton, 6, 1); });
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QCOMPARE(OpenedSquares(w.state.Grid), 8 + 12);
+    QCOMPARE(Spoken(),
+             Expected({QStringLiteral("=leer"), QStringLiteral("leer"),
+                       QStringLiteral("12 Felder geöffnet"), QStringLiteral("8 Felder geöffnet")}));
 }
 
 // A key that starts a field ("&Neu" by Alt+N, or a field from the menu
