@@ -109,9 +109,12 @@ void BoardController::ActAtCursor(SquareKey key) {
         return;
     }
     const Square at = cursor_;
+    const std::uint64_t field = surface_.FieldNumber();
     const BoardMove move = surface_.Act(key, at);
     BoardReport news;
-    news.acted = at;
+    // A move whose field was replaced while it paused (a new field, a
+    // load) acted on no square of the field there is now.
+    if (surface_.FieldNumber() == field) news.acted = at;
     news.opened = move.opened;
     Report(move.outcome, true, std::move(news));
 }
@@ -150,6 +153,7 @@ void BoardController::Click(MouseButton button, BoardPixel pixel) {
     {
         const Running running(*this);
         BoardReport news;
+        const std::uint64_t field = surface_.FieldNumber();
         const BoardMove move = surface_.Click(button, pixel, [this, &news](Square square) {
             cursor_ = ClampToArea(square, FieldArea(surface_.Columns(), surface_.Rows()));
             shown_ = false;
@@ -157,6 +161,7 @@ void BoardController::Click(MouseButton button, BoardPixel pixel) {
             // The frame goes before the move begins (a reveal may pause).
             Report(BoardOutcome::None, false);
         });
+        if (surface_.FieldNumber() != field) news.acted.reset();
         news.opened = move.opened;
         Report(move.outcome, true, std::move(news));
     }

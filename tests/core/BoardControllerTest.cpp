@@ -521,9 +521,14 @@ TEST(BoardKeys, KeysWaitingForAReplacedFieldAreDropped) {
         NewGame(game.t.game);
         game.controller.Key(kMark);  // on the new field: it waits, and acts
     });
+    game.lines.clear();
     game.controller.Key(kOpen);
     EXPECT_NE(game.t.state.FieldNumber, field);
     EXPECT_EQ(game.controller.KeysWaiting(), 0u);
+    // The stopped move tells the new field, and no square of it as acted
+    // on; the key pressed on the new field acts there.
+    const std::vector<std::string> expected = {"flood from 1,1", "reset", "acted 1,1"};
+    EXPECT_EQ(game.Told(), expected);
     EXPECT_EQ(game.Cursor(), (Square{1, 1}));
     EXPECT_EQ(CoveredSquares(game.t.state.Grid), 24 - 1);
     EXPECT_EQ(game.t.state.Grid(1, 1).Value, CellFlagged);

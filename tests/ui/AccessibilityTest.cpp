@@ -922,6 +922,7 @@ void AccessibilityTest::aNewFieldDuringAFloodStopsItAndDropsTheKeys() {
         // The new field comes while the flood still pauses.
         QTRY_VERIFY(w.state.FieldNumber != field);
     });
+    Heard().clear();
     QTest::keyClick(w.Board(), Qt::Key_Return);
     QCOMPARE(openedThen, 2);
     QVERIFY(w.state.FieldNumber != field);
@@ -930,6 +931,9 @@ void AccessibilityTest::aNewFieldDuringAFloodStopsItAndDropsTheKeys() {
     QCOMPARE(w.state.FlagCount, 0);
     QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{1, 1}));
     QVERIFY(w.platform.messages.empty());
+    // The flood's square was said as it started; the stopped move says
+    // nothing of the new field's square (the new field's focus reads it).
+    QCOMPARE(Spoken(), Expected({QStringLiteral("=leer")}));
 }
 
 void AccessibilityTest::theLossIsSpokenWithItsSquare() {
