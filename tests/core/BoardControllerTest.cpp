@@ -432,11 +432,11 @@ const std::vector<std::string> kWalledField{"..*...", "..*...", "..*...", "..*..
 // The game with an animated reveal (the fake's pauses run work queued for
 // them), its controller, and a line for each report the window hears.
 struct PausingGame {
-    PausingGame() {
+    explicit PausingGame(const std::vector<std::string>& field = kWalledField) {
         t.board.fixedBoard = true;
         t.board.boardWidth = 24 * 10;
         t.board.boardHeight = 24 * 10;
-        t.SetField(kWalledField);
+        t.SetField(field);
         t.board.onReport = [this](const BoardReport& report) {
             std::string line;
             if (report.floodFrom) line += "flood from " + Place(*report.floodFrom);
@@ -549,6 +549,32 @@ TEST(BoardReport, EachMoveCountsTheSquaresItsOwnRevealOpened) {
     const std::vector<std::string> expected = {"flood from 1,1", "cursor 6,1", "flood from 6,1",
                                                "acted 6,1 opened 12", "acted 1,1 opened 8"};
     EXPECT_EQ(game.Told(), expected);
+}
+
+// A flood's start is told once, from the square opened, and only for a
+// flood: a count, an empty square with nothing left to open around it,
+// and a mine (the bonus's news) tell none.
+TEST(BoardReport, OnlyAFloodTellsItsStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        Square at;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a flood", kWalledField, {1, 1}, {"flood from 1,1", "acted 1,1 opened 8"}},
+        {"a count", kWalledField, {2, 1}, {"acted 2,1 opened 1"}},
+        {"nothing left to open", {"000", "0.0", "000"}, {2, 2}, {"acted 2,2 opened 1"}},
+        {"a mine without mined neighbours", {"*..", "...", "..*"}, {1, 1}, {"acted 1,1 opened 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PausingGame game(c.field);
+        CursorTo(game.controller, c.at);
+        game.lines.clear();
+        game.controller.Key(kOpen);
+        EXPECT_EQ(game.Told(), c.told);
+    }
 }
 
 TEST(BoardReport, LossShowsEveryMineAndTakesWrongFlags) {
