@@ -98,12 +98,9 @@ void TMainF::Image1MouseWheel(Qt::Orientation orientation, int notches) {
     bar->setValue(bar->value() - notches * QApplication::wheelScrollLines() * bar->singleStep());
 }
 
-void TMainF::Image1Key(const BoardCommand& command) {
-    if (command.status)
-        boardNews_->Speak(QString::fromStdString(SpokenStatus(game_.state)));
-    else
-        controller_.Key(command);
-}
+// A key during a reveal's pause waits in the controller for the reveal to
+// end; the status too, so that it tells the game as it then is.
+void TMainF::Image1Key(const BoardCommand& command) { controller_.Key(command); }
 
 void TMainF::BoardChanged(const BoardReport& report) {
     // The rules tell each change in view as it is to show: painted at once.
@@ -122,6 +119,7 @@ void TMainF::BoardChanged(const BoardReport& report) {
     else if (report.cursor)
         Image1->update();
     boardNews_->Report(report);
+    if (report.statusAsked) boardNews_->Speak(QString::fromStdString(SpokenStatus(game_.state)));
     if (report.reset) Image1->setFocus(Qt::OtherFocusReason);
 }
 

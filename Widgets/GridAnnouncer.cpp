@@ -76,19 +76,43 @@ GridAccessible* GridAnnouncer::Table() const {
 
 void GridAnnouncer::Report(const BoardReport& report) {
     if (!QAccessible::isActive()) return;
-    // What the rules tell while a command runs is said, if at all, with
-    // the command's own report at its end.
-    if (report.live) return;
+    // Of what the rules tell while a command runs, a flood's start is news
+    // at once; the rest is said, if at all, with the command's own report
+    // at its end.
+    if (report.live) {
+        if (report.floodFrom) FloodStarts(*report.floodFrom);
+        return;
+    }
     if (report.reset) {
         Reset();
         return;
     }
-    if (!report.squares.empty()) Rename(report.squares);
+    // The square a flood started from was told its name then.
+    const auto told = report.acted
+                          ? std::find(floodsTold_.begin(), floodsTold_.end(), *report.acted)
+                          : floodsTold_.end();
+    const bool floodTold = told != floodsTold_.end();
+    if (floodTold) floodsTold_.erase(told);
+    std::vector<Square> renamed = report.squares;
+    if (floodTold)
+        renamed.erase(std::remove(renamed.begin(), renamed.end(), *report.acted), renamed.end());
+    if (!renamed.empty()) Rename(renamed);
     const bool focusMoved = report.cursor && AnnounceFocus();
-    Speak(News(report, focusMoved));
+    Speak(News(report, focusMoved, floodTold));
 }
 
-QString GridAnnouncer::News(const BoardReport& report, bool focusMoved) const {
+void GridAnnouncer::FloodStarts(Square square) {
+    const GridAccessible* table = Table();
+    if (table == nullptr) return;
+    floodsTold_.push_back(square);
+    Rename({square});
+    // Screen readers of Qt 6.8's time read the focused square's new name
+    // themselves.
+    if (FocusedRenameIsRead() && focused_ == QPoint(square.column - 1, square.row - 1)) return;
+    Speak(table->CellName(square.row - 1, square.column - 1));
+}
+
+QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool floodTold) const {
     const GridAccessible* table = Table();
     if (table == nullptr) return {};
     // The bonus, a solved field, the next level and wrong flags each show
@@ -99,14 +123,18 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved) const {
         const QString face = table->CellName(square.row - 1, square.column - 1);
         if (report.outcome == BoardOutcome::Lost)
             return QStringLiteral("verloren: %1 in %2").arg(face, Place(square));
-        const QString opened = QStringLiteral("%1 Felder geöffnet").arg(report.squares.size());
+        // The rules' own count of the squares the move opened.
+        const QString opened = QStringLiteral("%1 Felder geöffnet").arg(report.opened);
+        // A flood's face was news when the flood started; its count is the
+        // news at its end.
+        if (floodTold) return report.opened > 1 ? opened : QString();
         // Screen readers of Qt 6.8's time read the focused square's new
         // name themselves; then only what the name does not say is news.
         // Older ones leave a cell's new name unsaid.
         const bool faceRead =
             FocusedRenameIsRead() && focused_ == QPoint(square.column - 1, square.row - 1) &&
             std::find(report.squares.begin(), report.squares.end(), square) != report.squares.end();
-        if (report.squares.size() > 1)
+        if (report.opened > 1)
             return faceRead ? opened : QStringLiteral("%1, %2").arg(face, opened);
         return faceRead ? QString() : face;
     }
@@ -144,6 +172,7 @@ void GridAnnouncer::Rename(const std::vector<Square>& squares) {
 
 void GridAnnouncer::Reset() {
     focused_.reset();
+    floodsTold_.clear();
     const GridAccessible* table = Table();
     if (table == nullptr) return;
     QAccessibleTableModelChangeEvent reset(grid_, QAccessibleTableModelChangeEvent::ModelReset);

@@ -7,14 +7,17 @@
 //   asked for are read afresh when first asked for);
 // - a new field resets the table;
 // - what a key or a click did is spoken as news: the acted-on square's new
-//   face (and how many squares a flood opened), the loss, and, when a key
-//   only brought the cursor back, where the cursor stands.
+//   face, the loss, and, when a key only brought the cursor back, where
+//   the cursor stands; a flood's square is spoken as the flood starts
+//   (the rules tell it while they run), and how many squares it opened
+//   when it ends.
 // A scroll changes no square and tells nothing. Without a client
 // (QAccessible::isActive() false) it does nothing and makes nothing.
 #include <QAccessible>
 #include <QObject>
 #include <QPoint>
 #include <optional>
+#include <vector>
 
 #include "Code/Board/BoardReport.h"
 
@@ -28,8 +31,8 @@ public:
     explicit GridAnnouncer(QWidget* grid);
 
     // Renames the cells a client holds and speaks the news of a command's
-    // own report; a live report (told while the command runs) adds
-    // nothing yet.
+    // own report; of a live report (told while the command runs), only a
+    // flood's start is news.
     void Report(const BoardReport& report);
     // Speaks news from the grid: from the square under the cursor while
     // that has the focus, else from the grid itself.
@@ -47,13 +50,19 @@ private:
     // Gives the cursor's cell the focus; true when that moved the screen
     // reader to another cell (which it then reads).
     bool AnnounceFocus();
-    QString News(const BoardReport& report, bool focusMoved) const;
+    // A flood started from the square, which shows its face now.
+    void FloodStarts(Square square);
+    // `floodTold`: the acted-on square's face was told as its flood began.
+    QString News(const BoardReport& report, bool focusMoved, bool floodTold) const;
     GridAccessible* Table() const;
 
     QWidget* grid_;
     // The cell (x: column, y: row, from 0) last given the focus, as long
     // as the grid has kept the focus since.
     std::optional<QPoint> focused_;
+    // The squares whose floods were told at their start and still run
+    // (a click in a flood's pause may start another inside it).
+    std::vector<Square> floodsTold_;
 };
 
 // Makes a grid widget of type Grid known to screen readers: its table, a

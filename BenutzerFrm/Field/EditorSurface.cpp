@@ -25,13 +25,13 @@ void EditorSurface::ScrollToShow(Square square) {
                                      view_.ViewWidth(), view_.ViewHeight(), view_.Maximum()));
 }
 
-BoardOutcome EditorSurface::Act(SquareKey, Square square) {
+BoardMove EditorSurface::Act(SquareKey, Square square) {
     ToggleMineAt(field_, square);
-    return BoardOutcome::None;
+    return {};
 }
 
-BoardOutcome EditorSurface::Click(MouseButton, BoardPixel pixel,
-                                  const std::function<void(Square)>& at) {
+BoardMove EditorSurface::Click(MouseButton, BoardPixel pixel,
+                               const std::function<void(Square)>& at) {
     ToggleMine(field_, pixel.x, pixel.y, at);
-    return BoardOutcome::None;
+    return {};
 }

@@ -30,9 +30,9 @@ public:
     ScrollPositions Scroll() const override;
     void ScrollToShow(Square square) override;
     // Every key toggles the mine, as every mouse button does.
-    BoardOutcome Act(SquareKey key, Square square) override;
-    BoardOutcome Click(MouseButton button, BoardPixel pixel,
-                       const std::function<void(Square)>& at) override;
+    BoardMove Act(SquareKey key, Square square) override;
+    BoardMove Click(MouseButton button, BoardPixel pixel,
+                    const std::function<void(Square)>& at) override;
 
 private:
     EditorField& field_;

@@ -109,28 +109,63 @@ void BoardController::ActAtCursor(SquareKey key) {
         return;
     }
     const Square at = cursor_;
-    const BoardOutcome outcome = surface_.Act(key, at);
+    const std::uint64_t field = surface_.FieldNumber();
+    const BoardMove move = surface_.Act(key, at);
     BoardReport news;
-    news.acted = at;
-    Report(outcome, true, std::move(news));
+    // A move whose field was replaced while it paused (a new field, a
+    // load) acted on no square of the field there is now.
+    if (surface_.FieldNumber() == field) news.acted = at;
+    news.opened = move.opened;
+    Report(move.outcome, true, std::move(news));
 }
 
 void BoardController::Key(const BoardCommand& command) {
+    if (Busy() || runningWaiting_) {
+        waiting_.push_back({command, surface_.FieldNumber()});
+        return;
+    }
+    RunKey(command);
+    RunWaitingKeys();
+}
+
+void BoardController::RunKey(const BoardCommand& command) {
     if (command.move) MoveCursor(*command.move);
     if (command.square) ActAtCursor(*command.square);
+    if (command.status) {
+        BoardReport news;
+        news.statusAsked = true;
+        Report(BoardOutcome::None, false, std::move(news));
+    }
+}
+
+void BoardController::RunWaitingKeys() {
+    if (Busy() || runningWaiting_) return;
+    runningWaiting_ = true;
+    while (!waiting_.empty()) {
+        const WaitingKey key = waiting_.front();
+        waiting_.pop_front();
+        if (key.field == surface_.FieldNumber()) RunKey(key.command);
+    }
+    runningWaiting_ = false;
 }
 
 void BoardController::Click(MouseButton button, BoardPixel pixel) {
-    const Running running(*this);
-    BoardReport news;
-    const BoardOutcome outcome = surface_.Click(button, pixel, [this, &news](Square square) {
-        cursor_ = ClampToArea(square, FieldArea(surface_.Columns(), surface_.Rows()));
-        shown_ = false;
-        news.acted = cursor_;
-        // The frame goes before the move begins (a reveal may pause).
-        Report(BoardOutcome::None, false);
-    });
-    Report(outcome, true, std::move(news));
+    {
+        const Running running(*this);
+        BoardReport news;
+        const std::uint64_t field = surface_.FieldNumber();
+        const BoardMove move = surface_.Click(button, pixel, [this, &news](Square square) {
+            cursor_ = ClampToArea(square, FieldArea(surface_.Columns(), surface_.Rows()));
+            shown_ = false;
+            news.acted = cursor_;
+            // The frame goes before the move begins (a reveal may pause).
+            Report(BoardOutcome::None, false);
+        });
+        if (surface_.FieldNumber() != field) news.acted.reset();
+        news.opened = move.opened;
+        Report(move.outcome, true, std::move(news));
+    }
+    RunWaitingKeys();
 }
 
 void BoardController::Scrolled() {

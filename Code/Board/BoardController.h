@@ -5,7 +5,9 @@
 // state, never part of the field), carries the command out on the board,
 // and tells its listener what changed. A key never becomes a pixel, and a
 // click's pixel becomes a square once, in the board's own click.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -36,11 +38,11 @@ public:
     virtual void ScrollToShow(Square square) = 0;
 
     // The square-level move a key asks for at a square in view.
-    virtual BoardOutcome Act(SquareKey key, Square square) = 0;
+    virtual BoardMove Act(SquareKey key, Square square) = 0;
     // A mouse release at a pixel of the board: the board turns the pixel
     // into a square once, hands it to `at` before it moves, and moves.
-    virtual BoardOutcome Click(MouseButton button, BoardPixel pixel,
-                               const std::function<void(Square)>& at) = 0;
+    virtual BoardMove Click(MouseButton button, BoardPixel pixel,
+                            const std::function<void(Square)>& at) = 0;
 };
 
 class BoardController {
@@ -68,10 +70,20 @@ public:
     // Open or mark at the cursor. A hidden cursor, or one out of view, only
     // shows first.
     void ActAtCursor(SquareKey key);
-    // A key of the board's key table: its cursor move or its square key.
+    // A key of the board's key table: its cursor move, its square key, or
+    // the status asked for (told in the report, for the window to answer).
+    // A key that comes while a command runs (in a reveal's pause) waits:
+    // the keys are kept and carried out in the order they came once the
+    // command has ended, each on the field it was pressed on; a key meant
+    // for a field that has since been replaced (a new field, a load, the
+    // next level) is dropped, so that no key acts on squares the player
+    // has not seen.
     void Key(const BoardCommand& command);
+    // How many keys wait.
+    std::size_t KeysWaiting() const { return waiting_.size(); }
     // A mouse release: the cursor goes to the square under the pointer and
-    // hides, then the board moves.
+    // hides, then the board moves. A release during a reveal's pause runs
+    // at once, inside the command that pauses.
     void Click(MouseButton button, BoardPixel pixel);
     // The view was scrolled from outside (a scroll bar, the wheel). Inside
     // a command, that command tells it.
@@ -82,6 +94,13 @@ public:
 
 private:
     class Running;
+    struct WaitingKey {
+        BoardCommand command;
+        std::uint64_t field;
+    };
+    void RunKey(const BoardCommand& command);
+    // Carries out the keys that waited, once no command runs.
+    void RunWaitingKeys();
     void ShowCursor(Square square);
     // Tells the listener what changed since the last report; squares only
     // when `faces` is set (a cursor move or a scroll changes none). `news`
@@ -95,6 +114,8 @@ private:
     Square cursor_{1, 1};
     bool shown_ = false;
     int depth_ = 0;
+    std::deque<WaitingKey> waiting_;
+    bool runningWaiting_ = false;
 
     // The board as last told.
     std::uint64_t field_ = 0;

@@ -47,12 +47,27 @@ struct BoardReport {
     bool cursorBack = false;
     // The square a square key or a click acted on.
     std::optional<Square> acted;
+    // Live: a flood begins from this square, the one the move opened,
+    // which shows its face now; its neighbours open after it.
+    std::optional<Square> floodFrom;
+    // How many squares the move's reveal opened, by the rules' own count
+    // (out of view too, and none that a click during its pauses opened).
+    int opened = 0;
+    // The player asked for the game's status (key I): the window answers.
+    bool statusAsked = false;
     BoardOutcome outcome = BoardOutcome::None;
 
     bool Empty() const {
         return squares.empty() && !wholeView && !reset && !scrolled && !cursor && !cursorBack &&
-               !acted && outcome == BoardOutcome::None;
+               !acted && !floodFrom && !statusAsked && outcome == BoardOutcome::None;
     }
+};
+
+// What one move on a board did: how it ended, and how many squares its
+// reveal opened (0 for a move that opened none).
+struct BoardMove {
+    BoardOutcome outcome = BoardOutcome::None;
+    int opened = 0;
 };
 
 // Who hears of every report: the window, which paints from it and tells

@@ -28,12 +28,12 @@ void GameSurface::ScrollToShow(Square square) {
     game_.board.SetVerticalPosition(to.vertical);
 }
 
-BoardOutcome GameSurface::Act(SquareKey key, Square square) {
+BoardMove GameSurface::Act(SquareKey key, Square square) {
     return PlaySquare(game_, key == SquareKey::Open ? MouseButton::Left : MouseButton::Right,
                       square);
 }
 
-BoardOutcome GameSurface::Click(MouseButton button, BoardPixel pixel,
-                                const std::function<void(Square)>& at) {
+BoardMove GameSurface::Click(MouseButton button, BoardPixel pixel,
+                             const std::function<void(Square)>& at) {
     return HandleBoardClick(game_, button, pixel.x, pixel.y, at);
 }

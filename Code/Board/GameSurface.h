@@ -16,9 +16,9 @@ public:
     int PageRows() const override;
     ScrollPositions Scroll() const override;
     void ScrollToShow(Square square) override;
-    BoardOutcome Act(SquareKey key, Square square) override;
-    BoardOutcome Click(MouseButton button, BoardPixel pixel,
-                       const std::function<void(Square)>& at) override;
+    BoardMove Act(SquareKey key, Square square) override;
+    BoardMove Click(MouseButton button, BoardPixel pixel,
+                    const std::function<void(Square)>& at) override;
 
 private:
     GameContext& game_;

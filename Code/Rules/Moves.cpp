@@ -83,7 +83,7 @@ BoardOutcome UseMineBonus(GameContext& game, Square square) {
     // The right button flags the square, and the move is recorded as a
     // right click: a reveal still pausing further out goes on without the
     // spade.
-    const BoardOutcome flagged = PlaySquare(game, MouseButton::Right, square);
+    const BoardOutcome flagged = PlaySquare(game, MouseButton::Right, square).outcome;
     return flagged != BoardOutcome::None ? flagged : BoardOutcome::BonusUsed;
 }
 
@@ -109,7 +109,7 @@ void ShowLoss(GameContext& game) {
 
 }  // namespace
 
-BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
+BoardMove PlaySquare(GameContext& game, MouseButton button, Square square) {
     GameState& s = game.state;
     s.LastButton = button;
     const auto [column, row] = square;
@@ -117,7 +117,7 @@ BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
                           BoardSquares(s).Contains(column, row);
     if (!playable) {
         game.funky.platform.messages.Beep();
-        return BoardOutcome::None;
+        return {};
     }
     PlayCue(game.funky, "highlite", CueWait::None);
 
@@ -130,29 +130,30 @@ BoardOutcome PlaySquare(GameContext& game, MouseButton button, Square square) {
         }
         const std::uint64_t field = s.FieldNumber;
         s.AbortReveal = 0;
-        const std::int8_t result = RevealCell(game, column, row);
+        int opened = 0;
+        const std::int8_t result = RevealCell(game, column, row, &opened);
         s.AbortReveal = 0;
         // A field started during the reveal's pauses is not this move's.
-        if (s.FieldNumber != field) return BoardOutcome::None;
+        if (s.FieldNumber != field) return {};
         if (result == RevealedMine) {
-            if (s.BonusState == Bonus::Available) return UseMineBonus(game, square);
+            if (s.BonusState == Bonus::Available) return {UseMineBonus(game, square), opened};
             ShowLoss(game);
             const BoardOutcome after = TestOutcome(game);
-            return after != BoardOutcome::None ? after : BoardOutcome::Lost;
+            return {after != BoardOutcome::None ? after : BoardOutcome::Lost, opened};
         }
-    } else if (button == MouseButton::Right) {
-        CycleMark(game, column, row);
+        return {TestOutcome(game), opened};
     }
-    return TestOutcome(game);
+    if (button == MouseButton::Right) CycleMark(game, column, row);
+    return {TestOutcome(game), 0};
 }
 
-BoardOutcome HandleBoardClick(GameContext& game, MouseButton button, int x, int y,
-                              const std::function<void(Square)>& at) {
+BoardMove HandleBoardClick(GameContext& game, MouseButton button, int x, int y,
+                           const std::function<void(Square)>& at) {
     GameState& s = game.state;
     s.LastButton = button;
     if (s.CellSize == 0) {
         game.funky.platform.messages.Beep();
-        return BoardOutcome::None;
+        return {};
     }
     const Square square = SquareAtPixel(s.CellSize, game.board.HorizontalPosition(),
                                         game.board.VerticalPosition(), x, y);

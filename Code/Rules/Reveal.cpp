@@ -40,6 +40,10 @@ public:
         const Cell faceBefore = state_.Grid(column, row);
         std::uint8_t count = Open(column, row, result, listed);
         if (!PaintAndGoOn(column, row, faceBefore) || count != 0 || listed == 0) return result;
+        // A safe square opened and the flood goes on from it: news at once,
+        // not only when the last square is open. (A mine is the bonus's or
+        // the loss's news.)
+        if (result != RevealedMine) TellFloodStart(column, row);
 
         std::vector<Level> stack;
         stack.push_back(
@@ -71,6 +75,9 @@ public:
         return result;
     }
 
+    // The squares opened so far.
+    int Opened() const { return opened_; }
+
 private:
     // Counts the mined neighbours, lists the covered safe ones, and writes
     // the square's new code. Returns the mined-neighbour count.
@@ -87,6 +94,7 @@ private:
             else if (neighbour.Value == CellCovered)
                 listed = static_cast<std::uint8_t>(listed | (1u << i));
         }
+        ++opened_;
         Cell& cell = state_.Grid(column, row);
         cell.Value = count;
         result = static_cast<std::int8_t>(count);
@@ -108,17 +116,29 @@ private:
 
     bool Stopped() const { return state_.AbortReveal != 0 || state_.FieldNumber != fieldNumber_; }
 
+    void TellFloodStart(int column, int row) {
+        BoardReport report;
+        report.live = true;
+        report.floodFrom = Square{column, row};
+        game_.board.BoardChanged(report);
+    }
+
     GameContext& game_;
     GameState& state_;
     const std::uint64_t fieldNumber_;
     const int columns_;
     const int rows_;
+    int opened_ = 0;
 };
 
 }  // namespace
 
-std::int8_t RevealCell(GameContext& game, int column, int row) {
+std::int8_t RevealCell(GameContext& game, int column, int row, int* opened) {
+    if (opened != nullptr) *opened = 0;
     if (game.state.AbortReveal != 0) return 0;
     if (!BoardSquares(game.state).Contains(column, row)) return 0;
-    return Reveal(game).Run(column, row);
+    Reveal reveal(game);
+    const std::int8_t result = reveal.Run(column, row);
+    if (opened != nullptr) *opened = reveal.Opened();
+    return result;
 }

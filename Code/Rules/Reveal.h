@@ -16,5 +16,7 @@ inline constexpr std::int8_t RevealedMine = 127;
 // as it sees AbortReveal set, and never touches the field again once a new
 // field has been started (FieldNumber moved on) during one of its pauses.
 // The flood keeps its levels on an explicit stack, so a region of any size
-// opens without deep recursion.
-std::int8_t RevealCell(GameContext& game, int column, int row);
+// opens without deep recursion. When a flood goes on from the square, the
+// board hears of it (a live report) once the square shows its face.
+// `opened`, when given, gets the number of squares this reveal opened.
+std::int8_t RevealCell(GameContext& game, int column, int row, int* opened = nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@
 #include "Code/Board/BoardController.h"
 #include "Code/Board/GameSurface.h"
 #include "Code/Files/SavedGame.h"
+#include "Code/Rules/Commands.h"
 #include "Code/Rules/StartField.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/FakeBoardHost.h"
+#include "tests/support/GridCounts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -393,22 +396,185 @@ TEST(BoardReport, AnimatedFloodTellsSpadeAndFaceOfEachSquareThenTheOutcome) {
     std::vector<std::string> told;
     t.board.onReport = [&](const BoardReport& report) {
         std::string line = std::to_string(t.platform.waits.size()) + ":";
-        if (report.live) line += report.spadeOver ? " spade" : " face";
+        if (report.floodFrom)
+            line += " flood from " + std::to_string(report.floodFrom->column) + "," +
+                    std::to_string(report.floodFrom->row);
+        else if (report.live)
+            line += report.spadeOver ? " spade" : " face";
         for (const Square& square : report.squares)
             line += " " + std::to_string(square.column) + "," + std::to_string(square.row);
         if (report.outcome == BoardOutcome::Solved) line += " solved";
+        if (!report.live) line += " opened " + std::to_string(report.opened);
         told.push_back(line);
     };
     controller.ActAtCursor(SquareKey::Open);
     // (3, 2) opens its neighbours in scan order: (2, 1) shows a 1, (3, 1)
-    // is empty and opens (2, 2); (1, 2) is nobody's covered neighbour.
+    // is empty and opens (2, 2); (1, 2) is nobody's covered neighbour. The
+    // flood's start is told as soon as its first square shows its face.
     const std::vector<std::string> expected = {
-        "0: spade 3,2", "1: face 3,2",  "1: spade 2,1",
-        "2: face 2,1",  "2: spade 3,1", "3: face 3,1",
-        "3: spade 2,2", "4: face 2,2",  "4: 2,1 3,1 2,2 3,2 solved"};
+        "0: spade 3,2",      "1: face 3,2",
+        "1: flood from 3,2", "1: spade 2,1",
+        "2: face 2,1",       "2: spade 3,1",
+        "3: face 3,1",       "3: spade 2,2",
+        "4: face 2,2",       "4: 2,1 3,1 2,2 3,2 solved opened 4"};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(t.platform.waits.size(), 4u);
     EXPECT_EQ(t.state.Grid(1, 2).Value, CellCovered);
+}
+
+// ---- Keys and counts while a reveal pauses -----------------------------
+
+// A flood from the top left corner of this field opens the first two
+// columns, eight squares; the mines of the third column stop it, and the
+// three columns beyond are a second area of twelve squares.
+const std::vector<std::string> kWalledField{"..*...", "..*...", "..*...", "..*..."};
+
+// The game with an animated reveal (the fake's pauses run work queued for
+// them), its controller, and a line for each report the window hears.
+struct PausingGame {
+    explicit PausingGame(const std::vector<std::string>& field = kWalledField) {
+        t.board.fixedBoard = true;
+        t.board.boardWidth = 24 * 10;
+        t.board.boardHeight = 24 * 10;
+        t.SetField(field);
+        t.board.onReport = [this](const BoardReport& report) {
+            std::string line;
+            if (report.floodFrom) line += "flood from " + Place(*report.floodFrom);
+            if (report.live) return lines.push_back(line), void();
+            if (report.reset) line += "reset";
+            if (report.acted) line += "acted " + Place(*report.acted);
+            if (report.opened != 0) line += " opened " + std::to_string(report.opened);
+            if (report.cursor) line += "cursor " + Place(controller.CursorSquare());
+            if (report.statusAsked) line += "status";
+            lines.push_back(line);
+        };
+    }
+    static std::string Place(Square square) {
+        return std::to_string(square.column) + "," + std::to_string(square.row);
+    }
+    // The lines told, without the live reports' empty ones.
+    std::vector<std::string> Told() const {
+        std::vector<std::string> told;
+        for (const std::string& line : lines)
+            if (!line.empty()) told.push_back(line);
+        return told;
+    }
+    // Runs `work` in the reveal's pause before its second square.
+    void InSecondPause(std::function<void()> work) {
+        t.platform.duringWaits.push_back({});
+        t.platform.duringWaits.push_back(std::move(work));
+    }
+    Square Cursor() const { return controller.CursorSquare(); }
+
+    TestGame t;
+    GameSurface surface{t.game};
+    BoardController controller{surface, t.board};
+    std::vector<std::string> lines;
+};
+
+const BoardCommand kRight{CursorMove::Right, {}};
+const BoardCommand kDown{CursorMove::Down, {}};
+const BoardCommand kOpen{{}, SquareKey::Open};
+const BoardCommand kMark{{}, SquareKey::Mark};
+const BoardCommand kStatus{{}, {}, true};
+
+// Keys that come while a reveal pauses wait: they act once it has ended,
+// in the order they came, and the status is told in its turn.
+TEST(BoardKeys, KeysDuringARevealWaitAndActAfterItInOrder) {
+    PausingGame game;
+    ASSERT_GT(game.t.state.RevealPause, 0);
+    CursorTo(game.controller, {1, 1});
+    game.lines.clear();
+    std::size_t waitingThen = 0;
+    Square cursorThen{};
+    int coveredThen = 0;
+    game.InSecondPause([&] {
+        for (const BoardCommand& key : {kRight, kRight, kMark, kStatus, kDown, kRight, kOpen})
+            game.controller.Key(key);
+        waitingThen = game.controller.KeysWaiting();
+        cursorThen = game.Cursor();
+        coveredThen = CoveredSquares(game.t.state.Grid);
+    });
+    game.controller.Key(kOpen);
+    EXPECT_EQ(waitingThen, 7u);
+    EXPECT_EQ(cursorThen, (Square{1, 1}));
+    EXPECT_EQ(coveredThen, 24 - 2);  // the first square, and the second under the spade
+    EXPECT_EQ(game.controller.KeysWaiting(), 0u);
+    EXPECT_EQ(game.t.state.Grid(3, 1).Value, CellFlagged);
+    EXPECT_EQ(game.t.state.Grid(4, 2).Value, 3);
+    const std::vector<std::string> expected = {
+        "flood from 1,1", "acted 1,1 opened 8", "cursor 2,1", "cursor 3,1",        "acted 3,1",
+        "status",         "cursor 3,2",         "cursor 4,2", "acted 4,2 opened 1"};
+    EXPECT_EQ(game.Told(), expected);
+}
+
+// A key meant for a field that was replaced while it waited (here "&Neu"
+// in the same pause) is dropped: the new field is untouched and the
+// cursor stays.
+TEST(BoardKeys, KeysWaitingForAReplacedFieldAreDropped) {
+    PausingGame game;
+    CursorTo(game.controller, {1, 1});
+    const std::uint64_t field = game.t.state.FieldNumber;
+    game.InSecondPause([&] {
+        game.controller.Key(kRight);
+        game.controller.Key(kOpen);
+        NewGame(game.t.game);
+        game.controller.Key(kMark);  // on the new field: it waits, and acts
+    });
+    game.lines.clear();
+    game.controller.Key(kOpen);
+    EXPECT_NE(game.t.state.FieldNumber, field);
+    EXPECT_EQ(game.controller.KeysWaiting(), 0u);
+    // The stopped move tells the new field, and no square of it as acted
+    // on; the key pressed on the new field acts there.
+    const std::vector<std::string> expected = {"flood from 1,1", "reset", "acted 1,1"};
+    EXPECT_EQ(game.Told(), expected);
+    EXPECT_EQ(game.Cursor(), (Square{1, 1}));
+    EXPECT_EQ(CoveredSquares(game.t.state.Grid), 24 - 1);
+    EXPECT_EQ(game.t.state.Grid(1, 1).Value, CellFlagged);
+}
+
+// Each reveal counts the squares it opened itself: a click in a flood's
+// pause opens the second area inside it, and neither move's count takes
+// the other's squares.
+TEST(BoardReport, EachMoveCountsTheSquaresItsOwnRevealOpened) {
+    PausingGame game;
+    CursorTo(game.controller, {1, 1});
+    game.lines.clear();
+    game.InSecondPause([&] {
+        game.controller.Click(MouseButton::Left, SquareCentre(24, 0, 0, {6, 1}));
+    });
+    game.controller.Key(kOpen);
+    EXPECT_EQ(OpenedSquares(game.t.state.Grid), 8 + 12);
+    const std::vector<std::string> expected = {"flood from 1,1", "cursor 6,1", "flood from 6,1",
+                                               "acted 6,1 opened 12", "acted 1,1 opened 8"};
+    EXPECT_EQ(game.Told(), expected);
+}
+
+// A flood's start is told once, from the square opened, and only for a
+// flood: a count, an empty square with nothing left to open around it,
+// and a mine (the bonus's news) tell none.
+TEST(BoardReport, OnlyAFloodTellsItsStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> field;
+        Square at;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a flood", kWalledField, {1, 1}, {"flood from 1,1", "acted 1,1 opened 8"}},
+        {"a count", kWalledField, {2, 1}, {"acted 2,1 opened 1"}},
+        {"nothing left to open", {"000", "0.0", "000"}, {2, 2}, {"acted 2,2 opened 1"}},
+        {"a mine without mined neighbours", {"*..", "...", "..*"}, {1, 1}, {"acted 1,1 opened 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PausingGame game(c.field);
+        CursorTo(game.controller, c.at);
+        game.lines.clear();
+        game.controller.Key(kOpen);
+        EXPECT_EQ(game.Told(), c.told);
+    }
 }
 
 TEST(BoardReport, LossShowsEveryMineAndTakesWrongFlags) {

@@ -16,3 +16,14 @@ inline int CoveredSquares(const CellGrid& grid) {
         for (int c = 1; c <= grid.Columns(); ++c) covered += grid(c, r).Value == CellCovered;
     return covered;
 }
+
+// Squares opened to a count (0 to 8), as a reveal leaves them.
+inline int OpenedSquares(const CellGrid& grid) {
+    int opened = 0;
+    for (int r = 1; r <= grid.Rows(); ++r)
+        for (int c = 1; c <= grid.Columns(); ++c) {
+            const int value = grid(c, r).Value;
+            opened += value >= 0 && value <= 8;
+        }
+    return opened;
+}

@@ -200,6 +200,11 @@ private slots:
     void nothingIsToldWithoutAClient();
     void eachMomentIsSpokenOnce_data();
     void eachMomentIsSpokenOnce();
+    void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
+    void keysDuringAFloodActAfterItInOrder();
+    void aClickDuringAFloodIsCountedApart();
+    void aNewFieldDuringAFloodStopsItAndDropsTheKeys_data();
+    void aNewFieldDuringAFloodStopsItAndDropsTheKeys();
     void theLossIsSpokenWithItsSquare();
     void theStatusKeySaysTheGameAsItIsNow();
     void theEditorSpeaksItsSquaresAndItsField();
@@ -721,9 +726,10 @@ void AccessibilityTest::eachMomentIsSpokenOnce_data() {
     // Space on a square beside the mine: its count.
     QTest::newRow("open a count") << field << QPoint(2, 1) << QStringList{"Space"}
                                   << QStringList{"=1"};
-    // Return on a square away from it: a flood, and how many it opened.
+    // Return on a square away from it: a flood, its square as it starts,
+    // and how many it opened when it ends.
     QTest::newRow("open a flood") << field << QPoint(5, 3) << QStringList{"Return"}
-                                  << QStringList{"=leer|14 Felder geöffnet"};
+                                  << QStringList{"=leer", "14 Felder geöffnet"};
     // (Two mines: one flag is not yet as many flags as mines.)
     QTest::newRow("mark thrice") << QStringList{"*...*", ".....", "....."} << QPoint(3, 3)
                                  << QStringList{"F", "F", "Ctrl+Space"}
@@ -769,6 +775,165 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
     }
     QCOMPARE(Spoken(), Expected(spoken));
     QVERIFY(w.platform.messages.empty());
+}
+
+// A flood of this field from the top left corner opens the first two
+// columns, eight squares; the mines of the third stop it:
+//   0 2 * . . .
+//   0 3 * . . .
+//   0 3 * . . .
+//   0 2 * . . .
+const std::vector<std::string> kWalledField{"..*...", "..*...", "..*...", "..*..."};
+
+// The square a flood opens first is spoken as the flood starts, while it
+// still runs (here in the pause before its second square), not when it
+// ends; the end says how many squares opened, as many as the field shows
+// open.
+void AccessibilityTest::aFloodIsSpokenAsItStartsAndCountedWhenItEnds() {
+    Game w(kWalledField);
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    w.state.RevealPause = 0.001;  // the real event loop pauses
+    QStringList spokenThen;
+    int openedThen = -1;
+    bool renamedThen = false;
+    // The first pause shows the spade on the first square; the second is
+    // the next square's, opened in the field already, the spade still on
+    // it.
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
+        spokenThen = Spoken();
+        openedThen = OpenedSquares(w.state.Grid);
+        for (const Told& told : CellRenames())
+            renamedThen = renamedThen || (told.row == 0 && told.column == 0 &&
+                                          told.name == QStringLiteral("leer"));
+    });
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QCOMPARE(openedThen, 2);
+    // The cursor's cell took its new name at once; a screen reader of
+    // Qt 6.8's time reads that itself, an older one is told the face.
+    QVERIFY(renamedThen);
+    QCOMPARE(spokenThen, Expected({QStringLiteral("=leer")}));
+    QCOMPARE(OpenedSquares(w.state.Grid), 8);
+    QCOMPARE(Spoken(), Expected({QStringLiteral("=leer"), QStringLiteral("8 Felder geöffnet")}));
+    // The cell was told its new name once.
+    int renames = 0;
+    for (const Told& told : CellRenames()) renames += told.row == 0 && told.column == 0;
+    QCOMPARE(renames, 1);
+}
+
+// Keys pressed during a flood act once it has ended, in the order they
+// came, and the count spoken is the flood's own: the squares the keys
+// change are not counted as the flood's.
+void AccessibilityTest::keysDuringAFloodActAfterItInOrder() {
+    Game w(kWalledField);
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    w.state.RevealPause = 0.001;
+    Square cursorThen{};
+    int coveredThen = -1;
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
+        QTest::keyClick(w.Board(), Qt::Key_Right);
+        QTest::keyClick(w.Board(), Qt::Key_Right);
+        QTest::keyClick(w.Board(), Qt::Key_F);
+        // The status, asked for now, tells the game as it is when the
+        // flood and the keys before it are through.
+        QTest::keyClick(w.Board(), Qt::Key_I);
+        // The key after the status opens a square beside the flood.
+        QTest::keyClick(w.Board(), Qt::Key_Down);
+        QTest::keyClick(w.Board(), Qt::Key_Right);
+        QTest::keyClick(w.Board(), Qt::Key_Space);
+        cursorThen = w.mainF->Controller().CursorSquare();
+        coveredThen = CoveredSquares(w.state.Grid);
+    });
+    Heard().clear();
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    // Nothing acted inside the pause.
+    QCOMPARE(cursorThen, (Square{1, 1}));
+    QCOMPARE(coveredThen, coveredBefore - 2);
+    // Then, in order: two squares on, the mine there flagged, the status,
+    // one down and one on, and that square opened: it has mines beside it.
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{4, 2}));
+    QCOMPARE(w.state.Grid(3, 1).Value, CellFlagged);
+    QCOMPARE(w.state.Grid(4, 2).Value, 3);
+    QCOMPARE(OpenedSquares(w.state.Grid), 8 + 1);
+    QCOMPARE(Spoken(), Expected({QStringLiteral("=leer"), QStringLiteral("8 Felder geöffnet"),
+                                 QStringLiteral("=Fahne"),
+                                 QStringLiteral("Finden: 3, Bomben: 4, Feld: 6 mal 4"),
+                                 QStringLiteral("=3")}));
+    QVERIFY(w.platform.messages.empty());
+}
+
+// A click in a flood's pause runs at once, inside it: its own flood (the
+// second area, twelve squares) is spoken and counted, and then the first
+// flood's count is its own eight.
+void AccessibilityTest::aClickDuringAFloodIsCountedApart() {
+    Game w(kWalledField);
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    w.state.RevealPause = 0.001;
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] { w.Click(Qt::LeftButton, 6, 1); });
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QCOMPARE(OpenedSquares(w.state.Grid), 8 + 12);
+    QCOMPARE(Spoken(),
+             Expected({QStringLiteral("=leer"), QStringLiteral("leer"),
+                       QStringLiteral("12 Felder geöffnet"), QStringLiteral("8 Felder geöffnet")}));
+}
+
+// A key that starts a field ("&Neu" by Alt+N, or a field from the menu
+// through F10) acts at once in a flood's pause and stops the flood; the
+// board keys that waited for the flood were meant for the old field and
+// are dropped: none acts on the new one.
+void AccessibilityTest::aNewFieldDuringAFloodStopsItAndDropsTheKeys_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Alt+N") << QStringList{"Alt+N"};
+    QTest::newRow("F10, Spielart, Zufallsgröße") << QStringList{"F10", "Right", "Down", "Return"};
+}
+
+void AccessibilityTest::aNewFieldDuringAFloodStopsItAndDropsTheKeys() {
+    QFETCH(QStringList, keys);
+    Game w(kWalledField);
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    w.state.RevealPause = 0.001;
+    const std::uint64_t field = w.state.FieldNumber;
+    int openedThen = -1;
+    w.events.duringWaits.push_back([] {});
+    w.events.duringWaits.push_back([&] {
+        QTest::keyClick(w.Board(), Qt::Key_Right);
+        QTest::keyClick(w.Board(), Qt::Key_Space);
+        openedThen = OpenedSquares(w.state.Grid);
+        for (const QString& key : keys) {
+            const QKeySequence sequence(key);
+            QWidget* to = QApplication::activePopupWidget() != nullptr
+                              ? QApplication::activePopupWidget()
+                              : QApplication::focusWidget();
+            QTest::keyClick(to, static_cast<Qt::Key>(sequence[0].key()),
+                            sequence[0].keyboardModifiers());
+            if (key == QLatin1String("F10") || key == QLatin1String("Right"))
+                QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        }
+        // The new field comes while the flood still pauses.
+        QTRY_VERIFY(w.state.FieldNumber != field);
+    });
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QCOMPARE(openedThen, 2);
+    QVERIFY(w.state.FieldNumber != field);
+    // The new field is untouched, and the cursor stayed where it was.
+    QCOMPARE(OpenedSquares(w.state.Grid), 0);
+    QCOMPARE(w.state.FlagCount, 0);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{1, 1}));
+    QVERIFY(w.platform.messages.empty());
+    // The flood's square was said as it started; the stopped move says
+    // nothing of the new field's square (the new field's focus reads it).
+    QCOMPARE(Spoken(), Expected({QStringLiteral("=leer")}));
 }
 
 void AccessibilityTest::theLossIsSpokenWithItsSquare() {

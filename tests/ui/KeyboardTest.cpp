@@ -143,7 +143,7 @@ private slots:
     void keysActAtTheCursorInAScrolledView();
     void keysOnAHiddenCursorOnlyShowIt();
     void newFieldKeepsTheCursorInside();
-    void keysDuringAPausedRevealActOnce();
+    void keysDuringAPausedRevealActOnceAfterIt();
     void f10OpensTheFirstMenuAndEscapeReturnsToTheBoard();
     void altHighlightsTheMenuLine();
     void bonusIconIsAButton();
@@ -469,9 +469,10 @@ void KeyboardTest::newFieldKeepsTheCursorInside() {
     QVERIFY(!w.Board()->CursorShown());
 }
 
-// During a reveal's pause a key does what the same click would do then,
-// once: a held key's repeats add nothing.
-void KeyboardTest::keysDuringAPausedRevealActOnce() {
+// A key during a reveal's pause waits for the reveal: the keys pressed
+// then act once it has ended, in the order they came, each once (a held
+// key's repeats add nothing).
+void KeyboardTest::keysDuringAPausedRevealActOnceAfterIt() {
     Keyboard w;
     // A flood from the left stops at the mines of column 13; columns 14 and
     // 15 are a second, separate area.
@@ -486,28 +487,33 @@ void KeyboardTest::keysDuringAPausedRevealActOnce() {
         coveredThen = CoveredSquares(w.state.Grid);
         w.Key(Qt::Key_Home, Qt::ControlModifier);  // shows the cursor where the click left it
         w.Key(Qt::Key_End);
-        QCOMPARE(w.Board()->CursorSquare(), (Square{15, 1}));
         // F held down: one flag, not a question mark.
         QTest::keyPress(w.Board(), Qt::Key_F);
         for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_F);
         QTest::keyRelease(w.Board(), Qt::Key_F);
-        // Space held down on the second area: one reveal, run to its end
-        // inside this pause, as a click's would.
+        // Space held down on the second area: one reveal.
         w.Key(Qt::Key_End, Qt::ControlModifier);
         QTest::keyPress(w.Board(), Qt::Key_Space);
         for (int repeat = 0; repeat < 3; ++repeat) Repeat(w.Board(), Qt::Key_Space);
         QTest::keyRelease(w.Board(), Qt::Key_Space);
-        for (int r = 1; r <= 10; ++r)
-            for (int c = 14; c <= 15; ++c)
-                if (c != 15 || r != 1) QVERIFY(w.state.Grid(c, r).Value >= 0);
+        // Nothing acted yet: the cursor where the click hid it, no flag,
+        // no square opened.
+        QCOMPARE(w.Board()->CursorSquare(), (Square{1, 1}));
+        QVERIFY(!w.Board()->CursorShown());
+        QCOMPARE(w.state.Grid(15, 1).Value, CellCovered);
+        QCOMPARE(CoveredSquares(w.state.Grid), coveredThen);
     });
     w.Click(Qt::LeftButton, {1, 1});
     QVERIFY(pressed);
     QCOMPARE(coveredThen, 10 * 15 - 1);  // the keys came after the flood's first square
-    // The flag went on once, and the first flood went on to its end.
+    // The first flood went on to its end; then the keys acted in order:
+    // the flag went on once, at the end of the first row, and the second
+    // area opened from the last square.
     QCOMPARE(w.state.Grid(15, 1).Value, CellFlagged);
     QCOMPARE(w.state.FlagCount, 1);
     QCOMPARE(CoveredSquares(w.state.Grid), 10);  // the mines
+    QCOMPARE(w.Board()->CursorSquare(), (Square{15, 10}));
+    QVERIFY(w.Board()->CursorShown());
     QCOMPARE(w.Cues(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav"}));
 }
 
