@@ -541,9 +541,10 @@ TEST(BoardReport, EachMoveCountsTheSquaresItsOwnRevealOpened) {
     PausingGame game;
     CursorTo(game.controller, {1, 1});
     game.lines.clear();
-    game.InSecondPause([&] {
+    const auto clickSecondArea = [&] {
         game.controller.Click(MouseButton::Left, SquareCentre(24, 0, 0, {6, 1}));
-    });
+    };
+    game.InSecondPause(clickSecondArea);
     game.controller.Key(kOpen);
     EXPECT_EQ(OpenedSquares(game.t.state.Grid), 8 + 12);
     const std::vector<std::string> expected = {"flood from 1,1", "cursor 6,1", "flood from 6,1",
