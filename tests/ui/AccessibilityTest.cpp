@@ -205,6 +205,9 @@ private slots:
     void theEditorSpeaksItsSquaresAndItsField();
     void aScreenReadersKeysLeaveTheFieldAlone_data();
     void aScreenReadersKeysLeaveTheFieldAlone();
+    void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data();
+    void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone();
+    void withoutAScreenReaderInsertIsNoModifier();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -917,6 +920,88 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone() {
         QTest::keyClick(w.Board(), Qt::Key_Return);
         QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
     }
+}
+
+void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data() {
+    QTest::addColumn<int>("readerKey");
+    QTest::addColumn<int>("readerModifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("editor");
+    const int insert = Qt::Key_Insert, caps = Qt::Key_CapsLock, none = Qt::NoModifier;
+    const int pad = Qt::KeypadModifier;
+    QTest::newRow("Insert+Return: where-am-I") << insert << none << int(Qt::Key_Return) << false;
+    QTest::newRow("Insert+Space") << insert << none << int(Qt::Key_Space) << false;
+    QTest::newRow("Insert+F") << insert << none << int(Qt::Key_F) << false;
+    QTest::newRow("Insert+I") << insert << none << int(Qt::Key_I) << false;
+    QTest::newRow("Insert+Down") << insert << none << int(Qt::Key_Down) << false;
+    QTest::newRow("keypad Insert+Return") << insert << pad << int(Qt::Key_Return) << false;
+    QTest::newRow("Caps Lock+Return: where-am-I") << caps << none << int(Qt::Key_Return) << false;
+    QTest::newRow("Caps Lock+Space") << caps << none << int(Qt::Key_Space) << false;
+    QTest::newRow("Caps Lock+Left") << caps << none << int(Qt::Key_Left) << false;
+    QTest::newRow("editor: Insert+Space") << insert << none << int(Qt::Key_Space) << true;
+    QTest::newRow("editor: Caps Lock+Return") << caps << none << int(Qt::Key_Return) << true;
+}
+
+void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
+    QFETCH(int, readerKey);
+    QFETCH(int, readerModifiers);
+    QFETCH(int, key);
+    QFETCH(bool, editor);
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({4, 2});
+    QWidget* target = w.Board();
+    if (editor) {
+        w.mainF->Benutzerdeffiniert1Click();
+        target = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+        target->activateWindow();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
+    }
+    auto editorMines = [&w] {
+        int mines = 0;
+        for (int r = 1; r <= w.editor.EditorRows; ++r)
+            for (int c = 1; c <= w.editor.EditorColumns; ++c)
+                mines += w.editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
+        return mines;
+    };
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    const int editorMinesBefore = editorMines();
+    const Square cursorBefore = w.mainF->Controller().CursorSquare();
+    Heard().clear();
+    const auto readerModifier = Qt::KeyboardModifiers(readerModifiers);
+    QTest::keyPress(target, Qt::Key(readerKey), readerModifier);
+    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
+    QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
+    QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
+    QCOMPARE(editorMines(), editorMinesBefore);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QVERIFY(CellRenames().empty());
+    QVERIFY(Spoken().isEmpty());
+    // Released, the keys act again.
+    QTest::keyClick(target, Qt::Key_Space);
+    if (editor) {
+        QVERIFY(editorMines() != editorMinesBefore);
+        w.benutzerF->hide();
+    } else {
+        QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
+    }
+}
+
+void AccessibilityTest::withoutAScreenReaderInsertIsNoModifier() {
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    QVERIFY(!AttachScreenReader(nullptr));
+    QTest::keyPress(w.Board(), Qt::Key_Insert);
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QTest::keyRelease(w.Board(), Qt::Key_Insert);
+    const int coveredAfter = CoveredSquares(w.state.Grid);
+    QVERIFY(AttachScreenReader(Record));
+    QVERIFY(coveredAfter < coveredBefore);
 }
 
 QTEST_MAIN(AccessibilityTest)
