@@ -208,6 +208,8 @@ private slots:
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data();
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone();
     void withoutAScreenReaderInsertIsNoModifier();
+    void aMessageIsReadAsItIsHeard_data();
+    void aMessageIsReadAsItIsHeard();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -227,7 +229,7 @@ void AccessibilityTest::partsHaveRolesAndGermanNames_data() {
     };
     row("red counter", "MainF", "Panel3", QAccessible::StaticText, QStringLiteral("Finden: 12"));
     row("green counter", "MainF", "Panel4", QAccessible::StaticText, QStringLiteral("Bomben: 12"));
-    row("bonus icon", "MainF", "Image2", QAccessible::Button, QStringLiteral("1 Bombenbonus"));
+    row("bonus icon", "MainF", "Image2", QAccessible::Button, QStringLiteral("1 Minenbonus"));
     row("new game", "MainF", "BitBtn2", QAccessible::Button, QStringLiteral("Neu"));
     row("board", "MainF", "Image1", QAccessible::Table, QStringLiteral("Spielfeld"));
     row("columns", "MainF", "ScrollBar1", QAccessible::ScrollBar, QStringLiteral("Spalten"));
@@ -836,6 +838,7 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     // ...and a field of the level with four columns, two rows, three mines
     // and a flag.
     FieldFromPicture(*w.mainF, {"*.*.", "...*"});
+    w.state.LevelDealt = true;  // as the level dealt it
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({2, 2});
     QTest::keyClick(w.Board(), Qt::Key_F);
@@ -843,6 +846,17 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     QTest::keyClick(w.Board(), Qt::Key_I);
     QCOMPARE(Spoken(),
              QStringList{QStringLiteral("Finden: 2, Bomben: 3, Feld: 4 mal 2, Level: Schimpanse")});
+    // A random field in the ascending game is no level of it: the caption
+    // keeps the title, the status names none.
+    w.mainF->Zufall1Click();
+    w.mainF->Timer1Timer();
+    QCOMPARE(w.mainF->windowTitle(), QStringLiteral("Level: Schimpanse"));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    QCOMPARE(Spoken().size(), 1);
+    QVERIFY2(!Spoken().first().contains(QStringLiteral("Schimpanse")),
+             qPrintable(Spoken().first()));
 }
 
 void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
@@ -1002,6 +1016,40 @@ void AccessibilityTest::withoutAScreenReaderInsertIsNoModifier() {
     const int coveredAfter = CoveredSquares(w.state.Grid);
     QVERIFY(AttachScreenReader(Record));
     QVERIFY(coveredAfter < coveredBefore);
+}
+
+void AccessibilityTest::aMessageIsReadAsItIsHeard_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("solved") << QStringLiteral(" * * *  Gelöst !  * * *")
+                            << QStringLiteral("Gelöst !");
+    QTest::newRow("next level") << QStringLiteral(" * * *  Gelöst !  * * *\r\nViel Glück !")
+                                << QStringLiteral("Gelöst !\r\nViel Glück !");
+    QTest::newRow("as shown") << QStringLiteral("Nur Zahlen !") << QStringLiteral("Nur Zahlen !");
+}
+
+// The real message box: the screen shows the text as it stands, a screen
+// reader reads the label that shows it by what is heard.
+void AccessibilityTest::aMessageIsReadAsItIsHeard() {
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    Game w;
+    QString onScreen, read;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            onScreen = label->text();
+            read = Accessible(label)->text(QAccessible::Name);
+        }
+        box->close();
+    });
+    w.qt.ShowMessage(shown.toStdString(), heard.toStdString());
+    QString lines = shown;
+    QCOMPARE(onScreen, lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString heardLines = heard;
+    QCOMPARE(read, heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 QTEST_MAIN(AccessibilityTest)
