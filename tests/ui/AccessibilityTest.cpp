@@ -210,6 +210,7 @@ private slots:
     void withoutAScreenReaderInsertIsNoModifier();
     void aMessageIsReadAsItIsHeard_data();
     void aMessageIsReadAsItIsHeard();
+    void theEditorsNewsComesWithoutItsCaption();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -1050,6 +1051,34 @@ void AccessibilityTest::aMessageIsReadAsItIsHeard() {
     QCOMPARE(onScreen, lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QString heardLines = heard;
     QCOMPARE(read, heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// A screen reader reads a notification with the dialog around it (its
+// caption and its summary line), but not with a main window: the editor's
+// news, a square toggled and the field "OK" made, is spoken from the main
+// window, once each.
+void AccessibilityTest::theEditorsNewsComesWithoutItsCaption() {
+    Game w;
+    w.mainF->Benutzerdeffiniert1Click();
+    auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Right);
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_Space);
+    Find<QLineEdit>(w.benutzerF.get(), "Edit1")->setText(QStringLiteral("12"));
+    w.benutzerF->BitBtn1Click();
+    const QStringList spoken = Spoken();
+    QCOMPARE(spoken.size(), 2);
+    QCOMPARE(spoken.last(), QStringLiteral("Feld: 12 x 20 = 240 mit 25 Minen"));
+    for (const Told& told : Heard()) {
+        if (told.spoken.isEmpty()) continue;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        auto* news = qobject_cast<QWidget*>(told.object);
+        QVERIFY(news != nullptr);
+        QCOMPARE(news->window(), static_cast<QWidget*>(w.mainF.get()));
+#endif
+    }
+    w.benutzerF->hide();
 }
 
 QTEST_MAIN(AccessibilityTest)
