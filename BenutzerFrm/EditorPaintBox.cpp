@@ -67,4 +67,7 @@ void EditorPaintBox::focusInEvent(QFocusEvent* event) {
     update();
 }
 
-void EditorPaintBox::focusOutEvent(QFocusEvent*) { update(); }
+void EditorPaintBox::focusOutEvent(QFocusEvent* event) {
+    KeyedBoard::focusOutEvent(event);
+    update();
+}

@@ -170,6 +170,9 @@ void TInfoF::showEvent(QShowEvent* event) {
         PlaceOnScreen();
     }
     Run([this] { FormActivate(); });
+    // Every showing opens on "OK", whatever had the focus when the dialog
+    // was last closed, so that Return closes it.
+    BitBtn1->setFocus();
     QDialog::showEvent(event);
 }
 

@@ -64,7 +64,10 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 
 void BoardWidget::focusInEvent(QFocusEvent*) { UpdateCursorSquare(); }
 
-void BoardWidget::focusOutEvent(QFocusEvent*) { UpdateCursorSquare(); }
+void BoardWidget::focusOutEvent(QFocusEvent* event) {
+    KeyedBoard::focusOutEvent(event);
+    UpdateCursorSquare();
+}
 
 void BoardWidget::UpdateCursorSquare() {
     if (!controller_.CursorInView()) return;

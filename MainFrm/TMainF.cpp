@@ -269,7 +269,7 @@ bool TMainF::focusNextPrevChild(bool next) {
 void TMainF::NameParts() {
     NameWithCaption(Panel3, Label1->text(), Panel3->text());
     NameWithCaption(Panel4, Label2->text(), Panel4->text());
-    Image2->setAccessibleName(QStringLiteral("1 Bombenbonus"));
+    Image2->setAccessibleName(QStringLiteral("1 Minenbonus"));
     ScrollBar1->setAccessibleName(QStringLiteral("Spalten"));
     ScrollBar2->setAccessibleName(QStringLiteral("Zeilen"));
     statusBar()->setAccessibleName(QStringLiteral("Feldgröße"));

@@ -11,7 +11,11 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // The plain box: the text, "OK", the application title as caption.
-    virtual void ShowMessage(const std::string& text) = 0;
+    // A screen reader reads `heard` in place of the text on screen: the
+    // same news without the decoration, or with what the screen shows
+    // beside the box.
+    virtual void ShowMessage(const std::string& text, const std::string& heard) = 0;
+    void ShowMessage(const std::string& text) { ShowMessage(text, text); }
     // The application's error box: error icon, "OK", application title.
     virtual void ShowError(const std::string& text) = 0;
     // The system's default beep.

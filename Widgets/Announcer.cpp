@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace {
@@ -39,6 +41,21 @@ QWidget* WindowOf(QAccessibleInterface* source) {
     return nullptr;
 }
 
+// The window whose notification speaks news from `window`. A screen reader
+// of this time (Orca 43) reads a notification with the names of the
+// windows around it that it counts as context: a dialog's caption, its
+// role and its loose lines, but not a main window's. So news from a dialog
+// (the field editor: its caption the squares in view, its summary line)
+// would come with all of that, on every square; it is spoken from the main
+// window the dialog stands beside instead, in the same words.
+QWidget* SpeakingWindow(QWidget* window) {
+    if (window == nullptr || qobject_cast<QMainWindow*>(window) != nullptr) return window;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(top) != nullptr && top->isVisible()) return top;
+    }
+    return window;
+}
+
 // The notification a window speaks its news with; none until the window
 // first had news.
 QWidget* NewsOf(const QWidget* window) {
@@ -57,7 +74,7 @@ void Announce(QAccessibleInterface* source, const QString& text) {
     news.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&news);
 #else
-    QWidget* window = WindowOf(source);
+    QWidget* window = SpeakingWindow(WindowOf(source));
     if (window == nullptr || !window->isVisible()) return;
     QWidget* news = NewsOf(window);
     if (news == nullptr) news = new News(window);

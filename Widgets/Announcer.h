@@ -8,7 +8,8 @@
 // change of an object's description without its text; the screen readers
 // of its time (Orca 43) speak a notification as it shows. So there each
 // window keeps one notification, a child of one pixel that paints nothing,
-// named after the news and shown anew for each.
+// named after the news and shown anew for each; a dialog's news is shown
+// by its main window's, so that the dialog's caption is not read with it.
 #include <QString>
 
 class QAccessibleInterface;

@@ -52,6 +52,10 @@ bool IsScreenReaderKey(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::KeypadModifier);
 }
 
+bool IsScreenReaderModifier(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Insert || event.key() == Qt::Key_CapsLock;
+}
+
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run) {
     // A screen reader keeps the keypad for itself (Orca: where-am-I on
     // Enter, flat review on the digits, minus and plus). When it answers

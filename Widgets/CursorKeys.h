@@ -18,6 +18,13 @@ std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 // the keypad's digits, minus and plus).
 bool IsScreenReaderKey(const QKeyEvent& event);
 
+// Whether a key is one a screen reader may hold as its own modifier: Orca
+// takes Insert (also the keypad's) in its desktop layout, Caps Lock in its
+// laptop layout. Orca makes Caps Lock lock nothing while it runs, so the
+// key carries no modifier state of its own; its press and release are all
+// there is to tell.
+bool IsScreenReaderModifier(const QKeyEvent& event);
+
 // A board's key press: hands the key's command to `run` and gives true, or
 // gives false for a key the board leaves to its widget. While a screen
 // reader listens, a screen reader's key does nothing and gives true, so

@@ -46,6 +46,11 @@ struct LastInput {
 struct GameState : GameFileContents, BoardViewState, RevealAnimation, LastInput {
     std::int32_t Density = 0;
     std::string LevelTitle = "Trabollin";
+    // Whether the field in play is a level the ascending game dealt (its
+    // first level, a next level, or such a level dealt again by "&Neu"),
+    // so that LevelTitle names it. Every other field start clears it: a
+    // random size, the editor's field, a loaded game.
+    bool LevelDealt = false;
 };
 
 // The squares of the running game's field that its grid holds.

@@ -32,6 +32,26 @@ std::string NextLevelMessage(std::int32_t columns, std::int32_t rows, std::int32
     return text;
 }
 
+std::string Undecorated(const std::string& message) {
+    const std::string stars = "* * *";
+    std::string result;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        const std::size_t end = std::min(message.find(kLineBreak, start), message.size());
+        std::string line = message.substr(start, end - start);
+        for (std::size_t at = line.find(stars); at != std::string::npos; at = line.find(stars))
+            line.erase(at, stars.size());
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+            if (!result.empty()) result += kLineBreak;
+            result += line;
+        }
+        start = end + std::string(kLineBreak).size();
+    }
+    return result;
+}
+
 void StartNextLevel(GameContext& game) {
     GameState& s = game.state;
     // The draws come in this order, before those of the new field's mines.
@@ -47,8 +67,10 @@ void StartNextLevel(GameContext& game) {
     s.MineCount = ClampMineCount(MinesForDensity(squares, density), squares);
     s.LevelTitle = RankTitles[static_cast<std::size_t>(RankIndex(density, s.MineCount))];
 
-    game.funky.platform.messages.ShowMessage(NextLevelMessage(s.Columns, s.Rows, s.MineCount));
+    const std::string message = NextLevelMessage(s.Columns, s.Rows, s.MineCount);
+    game.funky.platform.messages.ShowMessage(message, Undecorated(message));
     StartField(game, FieldSquares::Generate);
+    s.LevelDealt = true;
     try {
         SaveGame(game);
     } catch (const std::exception& e) {

@@ -20,6 +20,11 @@ int RankIndex(std::int32_t density, std::int32_t mineCount);
 // The four-line announcement of the next level.
 std::string NextLevelMessage(std::int32_t columns, std::int32_t rows, std::int32_t mineCount);
 
+// A message as a screen reader gets it: without the stars that frame
+// " * * *  Gelöst !  * * *" (read aloud, each is a word), every line
+// without the spaces around it, and a line left empty dropped.
+std::string Undecorated(const std::string& message);
+
 // Grows the field, picks the mine count and title, announces the level,
 // starts its field and saves the game (SaveGame, Code/Files/SavedGame.h). A failed
 // save is shown in the error box; the new level stays in play.

@@ -8,7 +8,10 @@ void NewGame(GameContext& game) {
     game.state.AbortReveal = 1;
     game.state.Solved = 0;
     PlayCue(game.funky, "treffer", CueWait::None);
+    // The same level dealt again is still that level.
+    const bool level = game.state.LevelDealt;
     StartField(game, FieldSquares::Generate);
+    game.state.LevelDealt = level;
 }
 
 void StartAscendingGame(GameContext& game) {
@@ -18,6 +21,7 @@ void StartAscendingGame(GameContext& game) {
     s.Rows = 1;
     s.MineCount = 0;
     StartField(game, FieldSquares::Generate);
+    s.LevelDealt = true;
     s.LevelTitle = std::string("Level: ") + RankTitles[0];
 }
 
@@ -44,7 +48,9 @@ std::string SpokenStatus(const GameState& s) {
     const StatusTexts status = CurrentStatus(s);
     std::string spoken = "Finden: " + status.minesToFind + ", Bomben: " + status.mines +
                          ", Feld: " + std::to_string(s.Columns) + " mal " + std::to_string(s.Rows);
-    if (s.GameMode == PlayMode::Ascending) spoken += ", " + status.caption;
+    // The title names a level the ascending game dealt, not a field that
+    // came otherwise while its mode stays on.
+    if (s.LevelDealt) spoken += ", " + status.caption;
     return spoken;
 }
 

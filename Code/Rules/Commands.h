@@ -33,8 +33,8 @@ struct StatusTexts {
 StatusTexts CurrentStatus(const GameState& state);
 
 // The status as the key I has the screen reader say it, from the same
-// texts: "Finden: 12, Bomben: 12, Feld: 15 mal 10", and in an ascending
-// game ", " and the level's title.
+// texts: "Finden: 12, Bomben: 12, Feld: 15 mal 10", and on a level the
+// ascending game dealt ", " and the level's title.
 std::string SpokenStatus(const GameState& state);
 
 // The status timer's tick: the texts to show. While the release switch is

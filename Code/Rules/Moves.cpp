@@ -9,8 +9,8 @@
 
 namespace {
 
-void Message(GameContext& game, const char* text) {
-    game.funky.platform.messages.ShowMessage(text);
+void Message(GameContext& game, const std::string& text) {
+    game.funky.platform.messages.ShowMessage(text, Undecorated(text));
 }
 
 // The right button cycles covered -> flagged -> question mark -> covered,
@@ -71,7 +71,11 @@ BoardOutcome UseMineBonus(GameContext& game, Square square) {
     const std::uint64_t field = s.FieldNumber;
     PlayCue(game.funky, "Einschlag", CueWait::None);
     s.BonusState = Bonus::Used;
-    Message(game, "Der Minenbonus ist verbraucht !");
+    // The screen shows the square beside the box; a screen reader hears it.
+    const std::string used = "Der Minenbonus ist verbraucht !";
+    game.funky.platform.messages.ShowMessage(used, used + " Mine in Zeile " +
+                                                       std::to_string(square.row) + ", Spalte " +
+                                                       std::to_string(square.column));
     // The message box runs events of its own; a field started meanwhile no
     // longer holds the hit square.
     if (s.FieldNumber != field) return BoardOutcome::BonusUsed;

@@ -42,6 +42,7 @@ void CoverAndPlaceMines(Funky& funky, CellGrid& grid, int columns, int rows, std
 
 void StartField(GameContext& game, FieldSquares squares) {
     ++game.state.FieldNumber;
+    game.state.LevelDealt = false;
     if (squares == FieldSquares::Generate) GenerateField(game);
     FitMainWindow(game);
     game.state.AbortReveal = 1;

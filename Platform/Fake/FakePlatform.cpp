@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-void FakePlatform::ShowMessage(const std::string& text) {
+void FakePlatform::ShowMessage(const std::string& text, const std::string& heard) {
     messages.push_back(text);
+    heardMessages.push_back(heard);
     if (onMessage) onMessage(text);
 }
 

@@ -25,6 +25,8 @@ public:
 
     // What was shown and heard, in order.
     std::vector<std::string> messages;
+    // What a screen reader was given of each message, in the same order.
+    std::vector<std::string> heardMessages;
     std::vector<std::string> errors;
     int beeps = 0;
     std::vector<PlayedSound> sounds;
@@ -54,7 +56,8 @@ public:
 
     Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, saveFiles}; }
 
-    void ShowMessage(const std::string& text) override;
+    using MessageBoxes::ShowMessage;
+    void ShowMessage(const std::string& text, const std::string& heard) override;
     void ShowError(const std::string& text) override;
     void Beep() override { ++beeps; }
     void Play(const std::string& path, bool wait) override;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -30,12 +31,19 @@ QString DisplayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-void ShowBox(QMessageBox::Icon icon, const std::string& text) {
+void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& heard) {
     const QPointer<QWidget> owner = QApplication::activeWindow();
-    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), DisplayText(text), QMessageBox::Ok,
-                    owner);
+    const QString shown = DisplayText(text);
+    QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), shown, QMessageBox::Ok, owner);
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("MessageBox"));
+    // A screen reader reads a box by the labels in it (the box itself is
+    // named by its caption), and a label by its accessible name where it
+    // has one: the label that shows the text is named with what is heard.
+    if (heard != text) {
+        for (QLabel* label : box.findChildren<QLabel*>())
+            if (label->text() == shown) label->setAccessibleName(DisplayText(heard));
+    }
     box.exec();
     // The keys go back to the window the box came from, also where no window
     // manager hands them back.
@@ -73,8 +81,10 @@ Platform QtPlatform::AsPlatform() {
     return Platform{*this, *sound_, *this, *this, *this, *this, *saveFiles_};
 }
 
-void QtPlatform::ShowMessage(const std::string& text) { ShowBox(QMessageBox::NoIcon, text); }
-void QtPlatform::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text); }
+void QtPlatform::ShowMessage(const std::string& text, const std::string& heard) {
+    ShowBox(QMessageBox::NoIcon, text, heard);
+}
+void QtPlatform::ShowError(const std::string& text) { ShowBox(QMessageBox::Critical, text, text); }
 void QtPlatform::Beep() { QApplication::beep(); }
 
 std::int64_t QtPlatform::Milliseconds() {

@@ -19,7 +19,8 @@ public:
 
     Platform AsPlatform();
 
-    void ShowMessage(const std::string& text) override;
+    using MessageBoxes::ShowMessage;
+    void ShowMessage(const std::string& text, const std::string& heard) override;
     void ShowError(const std::string& text) override;
     void Beep() override;
     std::int64_t Milliseconds() override;

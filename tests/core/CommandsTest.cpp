@@ -3,7 +3,9 @@
 // timer's tick.
 #include <gtest/gtest.h>
 
+#include "BenutzerFrm/Field/EditorOperations.h"
 #include "Code/Files/SavedGame.h"
+#include "Code/Rules/AscendingGame.h"
 #include "Code/Rules/Commands.h"
 #include "tests/support/FakeBoardHost.h"
 #include "tests/support/GridCounts.h"
@@ -118,8 +120,56 @@ TEST_F(CommandsFixture, TheSpokenStatusSaysCountersSizeAndLevel) {
     t.SetField({"*X.", "F.."});
     t.state.LevelTitle = "Level: Anfänger";
     EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2");
-    t.state.GameMode = PlayMode::Ascending;
+    t.state.LevelDealt = true;
     EXPECT_EQ(SpokenStatus(t.state), "Finden: 0, Bomben: 2, Feld: 3 mal 2, Level: Anfänger");
+}
+
+// The spoken status names the level only on a field the ascending game
+// dealt: its first level, the next one, or that level dealt again by
+// "&Neu". A random size, the editor's field or a loaded game keep the
+// ascending mode on, and the caption its title, but name no level.
+TEST_F(CommandsFixture, TheSpokenStatusNamesOnlyALevelTheAscendingGameDealt) {
+    const struct {
+        const char* after;
+        void (*command)(GameContext&);
+        bool titled;
+    } cases[] = {
+        {"Steigend", [](GameContext&) {}, true},
+        {"&Neu", &NewGame, true},
+        {"the next level", &StartNextLevel, true},
+        {"Zufallsgröße", [](GameContext& game) { RandomSizeGame(game); }, false},
+        {"Übernehmen",
+         [](GameContext& game) {
+             EditorField field;  // two squares, one mined
+             field.EditorColumns = 2;
+             field.EditorRows = 1;
+             field.EditorMines = 1;
+             field.EditorGrid.Resize(2, 1);
+             field.EditorGrid(1, 1) = Cell{CellCovered, 1, 1};
+             field.EditorGrid(2, 1) = Cell{CellCovered, 1, 0};
+             ApplyEditorField(field, game);
+         },
+         false},
+        {"Laden", [](GameContext& game) { LoadGame(game); }, false},
+        {"Zufallsgröße, then &Neu",
+         [](GameContext& game) {
+             RandomSizeGame(game);
+             NewGame(game);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        StartAscendingGame(t.game);
+        SaveGame(t.game);
+        c.command(t.game);
+        EXPECT_EQ(t.state.GameMode, PlayMode::Ascending);
+        const std::string spoken = SpokenStatus(t.state);
+        const std::string title = ", " + t.state.LevelTitle;
+        const bool titled = spoken.size() > title.size() &&
+                            spoken.compare(spoken.size() - title.size(), title.size(), title) == 0;
+        EXPECT_EQ(titled, c.titled) << spoken;
+    }
 }
 
 // A change of a main-menu item and the end of the program stop a reveal.

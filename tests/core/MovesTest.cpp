@@ -222,6 +222,44 @@ INSTANTIATE_TEST_SUITE_P(, MineBonus,
                                                      0}),
                          CaseName<BonusCase>);
 
+// What a screen reader is given of a move's message: the box's text, with
+// the square the bonus went on (which the screen shows beside the box), and
+// without the stars of the solved field's message.
+TEST(MessagesHeard, SayTheSquareOfTheBonusAndLeaveTheStarsOut) {
+    const struct {
+        const char* name;
+        Texts field;
+        MouseButton button;
+        int column, row;
+        Texts shown, heard;
+    } cases[] = {
+        {"bonus",
+         {"*...", "..*."},
+         MouseButton::Left,
+         3,
+         2,
+         {kBonusUsed},
+         {"Der Minenbonus ist verbraucht ! Mine in Zeile 2, Spalte 3"}},
+        {"solved", {"*."}, MouseButton::Right, 1, 1, {kSolved}, {"Gelöst !"}},
+        {"wrong flags", {"*."}, MouseButton::Right, 2, 1, {kWrongFlags}, {kWrongFlags}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveGame t(c.field);
+        t.Click(c.button, c.column, c.row);
+        EXPECT_EQ(t.platform.messages, c.shown);
+        EXPECT_EQ(t.platform.heardMessages, c.heard);
+    }
+}
+
+TEST(MessagesHeard, TheNextLevelIsHeardWithoutTheStars) {
+    EXPECT_EQ(
+        Undecorated(NextLevelMessage(3, 1, 1)),
+        "Gelöst !\r\nNun müssen auf 3 x 1 Felder,\r\n1 Minen gefunden werden !\r\nViel Glück !");
+    EXPECT_EQ(Undecorated("* * *\r\n  Gelöst !  "), "Gelöst !");
+    EXPECT_EQ(Undecorated("Nur Zahlen !"), "Nur Zahlen !");
+}
+
 // ---------------------------------------------------------------------------
 // The loss
 

@@ -210,6 +210,12 @@ private slots:
     void theEditorSpeaksItsSquaresAndItsField();
     void aScreenReadersKeysLeaveTheFieldAlone_data();
     void aScreenReadersKeysLeaveTheFieldAlone();
+    void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data();
+    void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone();
+    void withoutAScreenReaderInsertIsNoModifier();
+    void aMessageIsReadAsItIsHeard_data();
+    void aMessageIsReadAsItIsHeard();
+    void theEditorsNewsComesWithoutItsCaption();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -229,7 +235,7 @@ void AccessibilityTest::partsHaveRolesAndGermanNames_data() {
     };
     row("red counter", "MainF", "Panel3", QAccessible::StaticText, QStringLiteral("Finden: 12"));
     row("green counter", "MainF", "Panel4", QAccessible::StaticText, QStringLiteral("Bomben: 12"));
-    row("bonus icon", "MainF", "Image2", QAccessible::Button, QStringLiteral("1 Bombenbonus"));
+    row("bonus icon", "MainF", "Image2", QAccessible::Button, QStringLiteral("1 Minenbonus"));
     row("new game", "MainF", "BitBtn2", QAccessible::Button, QStringLiteral("Neu"));
     row("board", "MainF", "Image1", QAccessible::Table, QStringLiteral("Spielfeld"));
     row("columns", "MainF", "ScrollBar1", QAccessible::ScrollBar, QStringLiteral("Spalten"));
@@ -998,6 +1004,7 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     // ...and a field of the level with four columns, two rows, three mines
     // and a flag.
     FieldFromPicture(*w.mainF, {"*.*.", "...*"});
+    w.state.LevelDealt = true;  // as the level dealt it
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({2, 2});
     QTest::keyClick(w.Board(), Qt::Key_F);
@@ -1005,6 +1012,17 @@ void AccessibilityTest::theStatusKeySaysTheGameAsItIsNow() {
     QTest::keyClick(w.Board(), Qt::Key_I);
     QCOMPARE(Spoken(),
              QStringList{QStringLiteral("Finden: 2, Bomben: 3, Feld: 4 mal 2, Level: Schimpanse")});
+    // A random field in the ascending game is no level of it: the caption
+    // keeps the title, the status names none.
+    w.mainF->Zufall1Click();
+    w.mainF->Timer1Timer();
+    QCOMPARE(w.mainF->windowTitle(), QStringLiteral("Level: Schimpanse"));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_I);
+    QCOMPARE(Spoken().size(), 1);
+    QVERIFY2(!Spoken().first().contains(QStringLiteral("Schimpanse")),
+             qPrintable(Spoken().first()));
 }
 
 void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
@@ -1082,6 +1100,150 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone() {
         QTest::keyClick(w.Board(), Qt::Key_Return);
         QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
     }
+}
+
+void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data() {
+    QTest::addColumn<int>("readerKey");
+    QTest::addColumn<int>("readerModifiers");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("editor");
+    const int insert = Qt::Key_Insert, caps = Qt::Key_CapsLock, none = Qt::NoModifier;
+    const int pad = Qt::KeypadModifier;
+    QTest::newRow("Insert+Return: where-am-I") << insert << none << int(Qt::Key_Return) << false;
+    QTest::newRow("Insert+Space") << insert << none << int(Qt::Key_Space) << false;
+    QTest::newRow("Insert+F") << insert << none << int(Qt::Key_F) << false;
+    QTest::newRow("Insert+I") << insert << none << int(Qt::Key_I) << false;
+    QTest::newRow("Insert+Down") << insert << none << int(Qt::Key_Down) << false;
+    QTest::newRow("keypad Insert+Return") << insert << pad << int(Qt::Key_Return) << false;
+    QTest::newRow("Caps Lock+Return: where-am-I") << caps << none << int(Qt::Key_Return) << false;
+    QTest::newRow("Caps Lock+Space") << caps << none << int(Qt::Key_Space) << false;
+    QTest::newRow("Caps Lock+Left") << caps << none << int(Qt::Key_Left) << false;
+    QTest::newRow("editor: Insert+Space") << insert << none << int(Qt::Key_Space) << true;
+    QTest::newRow("editor: Caps Lock+Return") << caps << none << int(Qt::Key_Return) << true;
+}
+
+void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
+    QFETCH(int, readerKey);
+    QFETCH(int, readerModifiers);
+    QFETCH(int, key);
+    QFETCH(bool, editor);
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({4, 2});
+    QWidget* target = w.Board();
+    if (editor) {
+        w.mainF->Benutzerdeffiniert1Click();
+        target = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+        target->activateWindow();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
+    }
+    auto editorMines = [&w] {
+        int mines = 0;
+        for (int r = 1; r <= w.editor.EditorRows; ++r)
+            for (int c = 1; c <= w.editor.EditorColumns; ++c)
+                mines += w.editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
+        return mines;
+    };
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    const int editorMinesBefore = editorMines();
+    const Square cursorBefore = w.mainF->Controller().CursorSquare();
+    Heard().clear();
+    const auto readerModifier = Qt::KeyboardModifiers(readerModifiers);
+    QTest::keyPress(target, Qt::Key(readerKey), readerModifier);
+    QTest::keyClick(target, Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
+    QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
+    QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
+    QCOMPARE(editorMines(), editorMinesBefore);
+    QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QVERIFY(CellRenames().empty());
+    QVERIFY(Spoken().isEmpty());
+    // Released, the keys act again.
+    QTest::keyClick(target, Qt::Key_Space);
+    if (editor) {
+        QVERIFY(editorMines() != editorMinesBefore);
+        w.benutzerF->hide();
+    } else {
+        QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
+    }
+}
+
+void AccessibilityTest::withoutAScreenReaderInsertIsNoModifier() {
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({1, 1});
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    QVERIFY(!AttachScreenReader(nullptr));
+    QTest::keyPress(w.Board(), Qt::Key_Insert);
+    QTest::keyClick(w.Board(), Qt::Key_Return);
+    QTest::keyRelease(w.Board(), Qt::Key_Insert);
+    const int coveredAfter = CoveredSquares(w.state.Grid);
+    QVERIFY(AttachScreenReader(Record));
+    QVERIFY(coveredAfter < coveredBefore);
+}
+
+void AccessibilityTest::aMessageIsReadAsItIsHeard_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("solved") << QStringLiteral(" * * *  Gelöst !  * * *")
+                            << QStringLiteral("Gelöst !");
+    QTest::newRow("next level") << QStringLiteral(" * * *  Gelöst !  * * *\r\nViel Glück !")
+                                << QStringLiteral("Gelöst !\r\nViel Glück !");
+    QTest::newRow("as shown") << QStringLiteral("Nur Zahlen !") << QStringLiteral("Nur Zahlen !");
+}
+
+// The real message box: the screen shows the text as it stands, a screen
+// reader reads the label that shows it by what is heard.
+void AccessibilityTest::aMessageIsReadAsItIsHeard() {
+    QFETCH(QString, shown);
+    QFETCH(QString, heard);
+    Game w;
+    QString onScreen, read;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box == nullptr) return;
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            onScreen = label->text();
+            read = Accessible(label)->text(QAccessible::Name);
+        }
+        box->close();
+    });
+    w.qt.ShowMessage(shown.toStdString(), heard.toStdString());
+    QString lines = shown;
+    QCOMPARE(onScreen, lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString heardLines = heard;
+    QCOMPARE(read, heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+// A screen reader reads a notification with the dialog around it (its
+// caption and its summary line), but not with a main window: the editor's
+// news, a square toggled and the field "OK" made, is spoken from the main
+// window, once each.
+void AccessibilityTest::theEditorsNewsComesWithoutItsCaption() {
+    Game w;
+    w.mainF->Benutzerdeffiniert1Click();
+    auto* box = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Right);
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_Space);
+    Find<QLineEdit>(w.benutzerF.get(), "Edit1")->setText(QStringLiteral("12"));
+    w.benutzerF->BitBtn1Click();
+    const QStringList spoken = Spoken();
+    QCOMPARE(spoken.size(), 2);
+    QCOMPARE(spoken.last(), QStringLiteral("Feld: 12 x 20 = 240 mit 25 Minen"));
+    for (const Told& told : Heard()) {
+        if (told.spoken.isEmpty()) continue;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        auto* news = qobject_cast<QWidget*>(told.object);
+        QVERIFY(news != nullptr);
+        QCOMPARE(news->window(), static_cast<QWidget*>(w.mainF.get()));
+#endif
+    }
+    w.benutzerF->hide();
 }
 
 QTEST_MAIN(AccessibilityTest)

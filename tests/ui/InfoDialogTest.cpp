@@ -121,6 +121,8 @@ private slots:
     void enterKey_data();
     void enterKey();
     void tabOrder();
+    void everyShowingPutsTheFocusOnOk_data();
+    void everyShowingPutsTheFocusOnOk();
     void placeOnScreen_data();
     void placeOnScreen();
     void startUpShowsDialogBeforeMainWindow_data();
@@ -663,6 +665,32 @@ void InfoDialogTest::tabOrder() {
     for (const QString& next : backward) {
         QTest::keyClick(info.dialog.focusWidget(), Qt::Key_Backtab);
         QCOMPARE(info.dialog.focusWidget()->objectName(), next);
+    }
+}
+
+void InfoDialogTest::everyShowingPutsTheFocusOnOk_data() {
+    QTest::addColumn<QString>("leftOn");
+    QTest::newRow("left on the text box") << QStringLiteral("Memo1");
+    QTest::newRow("left on Beschreibung") << QStringLiteral("BitBtn2");
+}
+
+// Whatever had the focus when the dialog was last closed, it opens with
+// the focus on "OK", so that Return closes it.
+void InfoDialogTest::everyShowingPutsTheFocusOnOk() {
+    QFETCH(QString, leftOn);
+    InfoDialog info;
+    for (int showing = 1; showing <= 3; ++showing) {
+        QString opened;
+        QCOMPARE(info.ExecAnswered([&] {
+            opened =
+                info.dialog.focusWidget() ? info.dialog.focusWidget()->objectName() : QString();
+            info.Child(leftOn.toLatin1().constData())->setFocus();
+            QCOMPARE(info.dialog.focusWidget(), info.Child(leftOn.toLatin1().constData()));
+            info.Button("BitBtn1")->click();
+        }),
+                 int(QDialog::Accepted));
+        QVERIFY2(opened == QLatin1String("BitBtn1"),
+                 qPrintable(QStringLiteral("showing %1: %2").arg(showing).arg(opened)));
     }
 }
 
