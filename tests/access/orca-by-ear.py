@@ -65,6 +65,13 @@ SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # A message that spans lines goes on in lines indented this far.
 GOES_ON = " " * 18
+# What else of Orca's log goes into the transcript, to tell why Orca said
+# nothing: the game's windows as Orca is told they become active or not
+# (Orca reads no window that is not active), and Orca reloading its
+# settings, which drops a change made by a key such as Orca+F11.
+WINDOW = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: window:(activate|deactivate) for "
+                    r"\[([^|\]]+) \| ([^\]]*)\] in \[application \| Trabolin\]")
+SETTINGS_LOADED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SETTINGS MANAGER: Loading settings")
 
 
 def seconds_of_day(hours, minutes, seconds):
@@ -93,6 +100,7 @@ class OrcaLog:
         self.record = None   # the lines of the last entry, which may go on
         self.record_seen = 0.0
         self.spoken = []
+        self.windows = []  # (seconds of day, "activate" or "deactivate", role, name)
         self.transcript = []  # (seconds of day, line) of what was said and done
 
     def _open(self):
@@ -113,6 +121,14 @@ class OrcaLog:
             self.spoken.append(utterance)
             kind = "key " if utterance.key_echo else "said"
             self.transcript.append((utterance.at, f"{kind}  '{text}'"))
+            return
+        at = seconds_of_day(*entry[:15].split(":"))
+        window = WINDOW.match(entry)
+        if window:
+            self.windows.append((at,) + window.groups())
+            self.transcript.append((at, "window {}d: [{} | {}]".format(*window.groups())))
+        elif SETTINGS_LOADED.match(entry):
+            self.transcript.append((at, "Orca loads its settings"))
 
     def poll(self):
         """Reads what was written since the last call."""
@@ -218,6 +234,13 @@ def fail(text):
     game = GAME.get("process")
     if game is not None and game.poll() is not None:
         say(f"the game ended with exit status {game.returncode}")
+    frames = [i for i, (_, _, role, _) in enumerate(LOG.windows) if role == "frame"]
+    if frames and LOG.windows[frames[-1]][1] == "deactivate" and \
+            not any(kind == "activate" for _, kind, _, _ in LOG.windows[frames[-1]:]):
+        at, _, _, name = LOG.windows[frames[-1]]
+        say(f"the game's main window \"{name}\" was told inactive at {at - ORIGIN[0]:.3f} s "
+            "(the times below), and no window of the game active since: Orca reads no "
+            "window that is not active")
     LOG.print_transcript(ORIGIN[0])
     sys.exit(1)
 
@@ -629,6 +652,26 @@ OPENED_BY_WHERE_AM_I = (["leer", "Felder ge\u00f6ffnet", "Gel\u00f6st"],
                         "the where-am-I key (KP_Enter) opened the square; no key that Orca "
                         "binds may act on the board while a screen reader listens")
 
+# The menus by ear, one key at a time, each waiting for the item Orca
+# says, as a player listens before the next key: (key, where it leads,
+# the item Orca says there, what this Orca leaves out there).
+F10_SPIEL = ("F10", "the menu \"Spiel\"", "Information", {})
+RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", "Steigend",
+                  dict(wanted=["Spielart"], known_gap=MENU_GAP))
+RIGHT_DISK = ("Right", "the menu \"Disk\"", "Laden", dict(wanted=["Disk"], known_gap=MENU_GAP))
+DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", "Zufallsgr\u00f6\u00dfe", {})
+DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", "Benutzerdeffiniert", {})
+
+
+def through_menus(what, steps, before=None):
+    """The moments of going through the menus: each key, its item said and
+    the board never read while a menu is open."""
+    return [Moment(f"{what}: {key}, {where}", [key], must_contain=[item],
+                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None,
+                   **gap)
+            for number, (key, where, item, gap) in enumerate(steps)]
+
+
 MOMENTS = [
     # Starting a program takes a while; the greeting must be told as it
     # opens, every line of it and the notice.
@@ -652,13 +695,8 @@ MOMENTS = [
            must_contain=["Finden: 12", "Bomben: 12", "Feld: 15 mal 10"]),
     # The menus: each one's name and its highlighted item, and never the
     # board while a menu is open.
-    Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
-           must_not_contain=["Spielfeld"]),
-    Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Steigend"],
-           must_not_contain=BOARD_IN_MENU, wanted=["Spielart"], known_gap=MENU_GAP),
-    Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Laden"],
-           must_not_contain=BOARD_IN_MENU, before=prepare_saved_game, wanted=["Disk"],
-           known_gap=MENU_GAP),
+    *through_menus("\"Laden\"", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=prepare_saved_game),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
     # The new field kept the cursor on row 1, column 1.
     Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),
@@ -683,8 +721,9 @@ MOMENTS = [
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
     # The same field loaded again and won: every mine flagged.
-    Moment("\"Laden\" again", ["F10", "Right", "Right", "Return"], must_contain=["verdeckt"],
-           before=prepare_saved_game),
+    *through_menus("\"Laden\" again", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=prepare_saved_game),
+    Moment("\"Laden\" again: Return, the field", ["Return"], must_contain=["verdeckt"]),
     Moment("F on the first mine", TO_FIRST + ["f"], must_contain=["Fahne"]),
     Moment("F on the second mine", ["Right", "f"], must_contain=["Fahne"]),
     Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"]),
@@ -693,8 +732,8 @@ MOMENTS = [
     # The ascending game, three levels won: the first by opening its one
     # square, the next two by flagging their mines, each followed by the
     # next level's message.
-    Moment("\"Steigend\": the first level", ["F10", "Right", "Return"],
-           must_contain=["verdeckt"]),
+    *through_menus("\"Steigend\"", [F10_SPIEL, RIGHT_SPIELART]),
+    Moment("\"Steigend\": Return, the first level", ["Return"], must_contain=["verdeckt"]),
     Moment("I in the first level", ["i"],
            must_contain=["Finden: 0", "Bomben: 0", "Feld: 1 mal 1", "Level: Schimpanse"]),
     Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"]),
@@ -710,8 +749,9 @@ MOMENTS = [
     # it comes last.
     Moment("Orca+F11: Orca reads cells, not rows", ["Insert+F11"],
            must_contain=["Zelle vorlesen"]),
-    Moment("\"Laden\": 250 columns", ["F10", "Right", "Right", "Return"],
-           must_contain=["verdeckt"], before=lambda: save_game(250, 3, {(3, 250)})),
+    *through_menus("\"Laden\" 250 columns", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=lambda: save_game(250, 3, {(3, 250)})),
+    Moment("\"Laden\": Return, 250 columns", ["Return"], must_contain=["verdeckt"]),
     Moment("250 columns: to row 1, column 2", TO_FIRST + ["Right"], must_contain=["verdeckt"]),
     # Where-am-I: the new field's size, not one a screen reader kept from
     # an earlier field. The square stays covered: the move down reads the
@@ -733,7 +773,8 @@ MOMENTS = [
     # in the order they stand, "OK" saying the field it made, and its box.
     # The field is made without mines, so that every square of the box is
     # known free and each toggle has one right answer.
-    Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],
+    *through_menus("the editor", [F10_SPIEL, RIGHT_SPIELART, DOWN_ZUFALL, DOWN_EDITOR]),
+    Moment("the editor opens on \"Länge\"", ["Return"],
            must_contain=["Länge", "30", "Feld: 30 x 20 = 600 mit 25 Minen"],
            unwanted=["3 ausgewählt"], known_gap=EDIT_GAP),
     Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[]),
