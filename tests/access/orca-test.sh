@@ -24,7 +24,7 @@ has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
 if [ -z "$inside" ]; then
   e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox \
-    setsid pgrep \
+    setsid \
     speech-dispatcher espeak-ng
   [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
   [ -x "$orca" ] || e2e_lack "$orca (orca)"
@@ -166,10 +166,13 @@ EOF
 # Orca does not start while pgrep finds another "orca" of the same user,
 # and --replace would kill that one: the desktop's screen reader, or the
 # Orca of a test run beside this one. So Orca runs in a session of its own
-# (setsid), and the pgrep on its PATH looks in that session only.
+# (setsid), and the pgrep on its PATH looks in that session only. (Without
+# pgrep, Orca finds no other Orca anyway.)
 mkdir -p "$work/bin"
-printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
-chmod +x "$work/bin/pgrep"
+if command -v pgrep >/dev/null; then
+  printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
+  chmod +x "$work/bin/pgrep"
+fi
 env "${german[@]}" PATH="$work/bin:$PATH" setsid "$orca" --user-prefs "$orca_prefs" \
   --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 orca_pid=$!
