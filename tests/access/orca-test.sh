@@ -155,13 +155,16 @@ step "X server on $DISPLAY, openbox, speech-dispatcher on $work/run/speechd.sock
 # writing its debug log (--debug-file). Orca opens that log block-buffered,
 # and neither PYTHONUNBUFFERED nor python -u reaches a file it opens
 # itself, and Orca has no setting for it. So the settings folder holds
-# Orca's customisation file, which Orca runs as it starts, with one line:
-# the log is written a line at a time, to be read while Orca runs.
+# Orca's customisation file, which Orca runs as it starts: the log is
+# written a line at a time, to be read while Orca runs, and at the level
+# that tells what Orca says and what it is told (INFO), not every detail
+# that --debug-file turns on.
 orca_prefs="$work/orca-prefs"
 mkdir -p "$orca_prefs"
 cat >"$orca_prefs/orca-customizations.py" <<'EOF'
 from orca import debug
 debug.debugFile.reconfigure(line_buffering=True)
+debug.debugLevel = debug.LEVEL_INFO
 EOF
 # Orca does not start while pgrep finds another "orca" of the same user,
 # and --replace would kill that one: the desktop's screen reader, or the
