@@ -6,7 +6,8 @@
 # German while xdotool presses keys. orca-by-ear.py reads what Orca speaks
 # from its debug log and checks it, moment by moment.
 # Usage: orca-test.sh <build folder with Trabolin, daten/ and musik/>
-# Exits 77 (skipped) only when a needed program or module is missing.
+# Exits 77 (skipped) only when a needed program or module is missing, or
+# the installed Orca is not one the test knows.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
