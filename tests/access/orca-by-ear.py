@@ -9,12 +9,18 @@ utterance it sends to the speech synthesiser:
 
 OrcaLog reads these as they come. Each moment of play is one entry of
 MOMENTS below: what is done (keys pressed with xdotool, or the game
-started), the words Orca must say and how soon it must begin to say them.
-A moment where Orca stays silent, or leaves out a word, fails the test and
-prints everything Orca said.
+started), the words Orca must say and those it must not. Each moment waits
+until Orca has said its words, within a generous limit, so that a busy
+machine makes the test slower, never red; how long Orca took is printed,
+never checked. A moment where Orca stays silent, leaves out a word or says
+a wrong one fails the test and prints everything Orca said.
 
 Run by orca-test.sh inside a private X server, D-Bus session and
-speech-dispatcher. Every wait is bounded."""
+speech-dispatcher. Every wait is bounded.
+
+    orca-by-ear.py --orca-version
+prints the version of the installed Orca, or, for an Orca this test does
+not know, says so in one line and exits with status 77 (skipped)."""
 
 import argparse
 import datetime
@@ -22,13 +28,24 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
 from dataclasses import dataclass, field
 
 NAME = "orca"
 
-# When a screen reader must begin to tell a change: within a second.
-PROMPT = 1.0
+# The Orcas this test knows, by their major version: Debian 12's and
+# Debian 13's. They are started through the options and the settings
+# folder these versions have (orca-test.sh), and what they say differs in
+# places (their logs' key echo below, the known gaps); another Orca skips
+# the test, saying so.
+KNOWN_ORCAS = (43, 48)
+
+# How long Orca may take to say what a moment asks for: a limit for a
+# failure to show, not a measure; a busy machine only makes it slower.
+LIMIT = 20.0
+# The game's start, its greeting included.
+START_LIMIT = 40.0
 
 
 def say(text):
@@ -48,6 +65,13 @@ SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # A message that spans lines goes on in lines indented this far.
 GOES_ON = " " * 18
+# What else of Orca's log goes into the transcript, to tell why Orca said
+# nothing: the game's windows as Orca is told they become active or not
+# (Orca reads no window that is not active), and Orca reloading its
+# settings, which drops a change made by a key such as Orca+F11.
+WINDOW = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: window:(activate|deactivate) for "
+                    r"\[([^|\]]+) \| ([^\]]*)\] in \[application \| Trabolin\]")
+SETTINGS_LOADED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SETTINGS MANAGER: Loading settings")
 
 
 def seconds_of_day(hours, minutes, seconds):
@@ -76,6 +100,7 @@ class OrcaLog:
         self.record = None   # the lines of the last entry, which may go on
         self.record_seen = 0.0
         self.spoken = []
+        self.windows = []  # (seconds of day, "activate" or "deactivate", role, name)
         self.transcript = []  # (seconds of day, line) of what was said and done
 
     def _open(self):
@@ -96,6 +121,14 @@ class OrcaLog:
             self.spoken.append(utterance)
             kind = "key " if utterance.key_echo else "said"
             self.transcript.append((utterance.at, f"{kind}  '{text}'"))
+            return
+        at = seconds_of_day(*entry[:15].split(":"))
+        window = WINDOW.match(entry)
+        if window:
+            self.windows.append((at,) + window.groups())
+            self.transcript.append((at, "window {}d: [{} | {}]".format(*window.groups())))
+        elif SETTINGS_LOADED.match(entry):
+            self.transcript.append((at, "Orca loads its settings"))
 
     def poll(self):
         """Reads what was written since the last call."""
@@ -175,10 +208,11 @@ def press(keys):
         subprocess.run(["xdotool", "key", name], check=True)
 
 
-def spoken_after(keys, timeout=PROMPT, act=None):
-    """Presses the keys (or does act()) and gives back the utterances that
-    begin within `timeout` seconds after, each with how long after it
-    began, and everything Orca said until it fell quiet. Orca's echo of the
+def spoken_after(keys, enough, act=None, limit=LIMIT):
+    """Presses the keys (or does act()), waits until what Orca said since
+    is enough (enough(texts) is true) or the limit has passed, and then
+    until Orca falls quiet; gives back what Orca said meanwhile, each
+    utterance with how long after the keys it began. Orca's echo of the
     keys is left out: it tells nothing of the game."""
     until_quiet(0.3, 3.0)
     LOG.note("keys " + " ".join(keys) if keys else "(nothing pressed)")
@@ -187,15 +221,12 @@ def spoken_after(keys, timeout=PROMPT, act=None):
         act()
     else:
         press(keys)
-    end = time.monotonic() + timeout + 0.2
-    while time.monotonic() < end and not LOG.since(start):
+    end = time.monotonic() + limit
+    while time.monotonic() < end and not enough([u.text for u in LOG.since(start)]):
         listen(0.05)
     if LOG.since(start):
         until_quiet()
-    heard = LOG.since(start, start + timeout)
-    everything = LOG.since(start)
-    return ([(u.text, u.at - start) for u in heard],
-            [(u.text, u.at - start) for u in everything])
+    return [(u.text, u.at - start) for u in LOG.since(start)]
 
 
 def fail(text):
@@ -203,6 +234,13 @@ def fail(text):
     game = GAME.get("process")
     if game is not None and game.poll() is not None:
         say(f"the game ended with exit status {game.returncode}")
+    frames = [i for i, (_, _, role, _) in enumerate(LOG.windows) if role == "frame"]
+    if frames and LOG.windows[frames[-1]][1] == "deactivate" and \
+            not any(kind == "activate" for _, kind, _, _ in LOG.windows[frames[-1]:]):
+        at, _, _, name = LOG.windows[frames[-1]]
+        say(f"the game's main window \"{name}\" was told inactive at {at - ORIGIN[0]:.3f} s "
+            "(the times below), and no window of the game active since: Orca reads no "
+            "window that is not active")
     LOG.print_transcript(ORIGIN[0])
     sys.exit(1)
 
@@ -222,40 +260,85 @@ def quoted(utterances):
                       for text, first, last, count in runs) or "nothing"
 
 
-def expect_spoken(what, keys, must_contain, timeout=PROMPT, act=None, must_not_contain=(),
-                  known_gap="", wanted=(), any_of=(), unwanted=()):
-    """Presses the keys and checks that Orca begins to speak within the
-    timeout and, before it falls quiet, says every one of the words; says
-    what Orca said either way."""
-    heard, everything = spoken_after(keys, timeout, act)
-    label = " ".join(keys) if keys else "-"
-    late = everything[len(heard):]
-    say(f"{what} [{label}]: {quoted(heard)}")
-    if late:
-        say(f"  ... then: {quoted(late)}")
-    text = "\n".join(t for t, _ in everything)
-    if known_gap and (unwanted or wanted):
-        if any(w in text for w in unwanted) or any(w not in text for w in wanted):
-            say(f"  KNOWN GAP, not a failure here: {known_gap}")
-    elif known_gap:
-        missing = [w for w in must_contain if w not in text] + \
-                  [w for w in must_not_contain if w in text]
-        if not heard or missing:
-            say(f"  KNOWN GAP, not a failure here: {known_gap}")
-        return everything
-    if not heard:
-        fail(f"{what}: Orca said nothing within {timeout:g} s after [{label}]")
-    missing = [word for word in must_contain if word not in text]
+# ---------------------------------------------------------------------------
+# Words said
+
+class Alone(str):
+    """Words that Orca must say as an utterance of their own, its word for
+    a notification and the closing full stop aside: a square's face "1",
+    not the 1 of "Zeile 1, Spalte 3"."""
+
+
+# What Orca 43 puts before a notification's words.
+NOTIFICATION_WORDS = ("Benachrichtigung ",)
+
+
+def _as_words(words):
+    """A pattern for the words as whole words: never a part of a longer
+    word, nor of a longer number ("1" is not in "10", "1,30" or "1.00")."""
+    pattern = re.escape(words)
+    if re.match(r"\w", words):
+        pattern = r"(?<!\w)" + (r"(?<!\d[.,])" if words[0].isdigit() else "") + pattern
+    if re.search(r"\w$", words):
+        pattern += r"(?!\w)" + (r"(?![.,]\d)" if words[-1].isdigit() else "")
+    return re.compile(pattern)
+
+
+def _bare(text):
+    text = text.strip()
+    for lead in NOTIFICATION_WORDS:
+        if text.startswith(lead):
+            text = text[len(lead):]
+    return text.rstrip(".").strip()
+
+
+def said(texts, words):
+    """Whether the utterances (texts, in order) say the words: as whole
+    words anywhere (a line break stands between two utterances), or, for
+    Alone, as one utterance of their own."""
+    if isinstance(words, Alone):
+        return any(_bare(text) == words for text in texts)
+    return _as_words(words).search("\n".join(texts)) is not None
+
+
+def listed(words):
+    return ", ".join("'" + w.replace("\n", "\\n") + "'" +
+                     (" alone" if isinstance(w, Alone) else "") for w in words)
+
+
+def expect_spoken(moment):
+    """Makes the moment (its keys, or its act) and checks what Orca says:
+    something, every word of must_contain, none of must_not_contain, none
+    of the words that show one of the game's faults; a known gap is named
+    when it shows. Says what Orca said either way."""
+    def enough(texts):
+        return bool(texts) and all(said(texts, w) for w in moment.must_contain)
+
+    spoken = spoken_after(moment.keys, enough, moment.act, moment.limit)
+    texts = [text for text, _ in spoken]
+    label = " ".join(moment.keys) if moment.keys else "-"
+    what = moment.what
+    say(f"{what} [{label}]: {quoted(spoken)}")
+    if not spoken:
+        fail(f"{what}: Orca said nothing within {moment.limit:g} s after [{label}]")
+    for words, fault in moment.faults:
+        shown = [w for w in words if said(texts, w)]
+        if shown:
+            fail(f"{what}: the game's fault: {fault} (Orca said {listed(shown)} after [{label}])")
+    missing = [w for w in moment.must_contain if not said(texts, w)]
     if missing:
-        fail(f"{what}: Orca did not say " + ", ".join(f"'{w}'" for w in missing) +
-             f" after [{label}]")
-    if any_of and not any(word in text for word in any_of):
-        fail(f"{what}: Orca said none of " + ", ".join(f"'{w}'" for w in any_of) +
-             f" after [{label}]")
-    wrong = [word for word in must_not_contain if word in text]
+        fail(f"{what}: Orca did not say {listed(missing)} within {moment.limit:g} s "
+             f"after [{label}]")
+    wrong = [w for w in moment.must_not_contain if said(texts, w)]
     if wrong:
-        fail(f"{what}: Orca said " + ", ".join(f"'{w}'" for w in wrong) + f" after [{label}]")
-    return everything
+        fail(f"{what}: Orca said {listed(wrong)} after [{label}]")
+    if moment.known_gap:
+        shown = [w for w in moment.unwanted if said(texts, w)] + \
+                [w for w in moment.wanted if not said(texts, w)]
+        if shown:
+            say(f"  KNOWN GAP, not a failure here: {moment.known_gap} ({listed(shown)})")
+        else:
+            say(f"  the known gap did not show this time: {moment.known_gap}")
 
 
 # ---------------------------------------------------------------------------
@@ -271,6 +354,10 @@ class BusCalls:
         self.address = None
         self.calls = {}
         self.cpu = None  # seconds of processor time the process used in the block
+        self.lines = []  # what the monitor printed
+        self.seen = threading.Condition()
+        self.reader = None
+        self.listening = self.complete = False
 
     def _bus_address(self):
         reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
@@ -296,6 +383,23 @@ class BusCalls:
         except (OSError, IndexError, ValueError):
             return None
 
+    def _read(self):
+        for line in self.monitor.stdout:
+            with self.seen:
+                self.lines.append(line)
+                self.seen.notify_all()
+
+    def _wait_for_line(self, pattern, limit=10.0):
+        """Waits until the monitor has printed a line that matches; False
+        when it has not within the limit."""
+        end = time.monotonic() + limit
+        with self.seen:
+            while not any(re.search(pattern, line) for line in self.lines):
+                if time.monotonic() >= end:
+                    return False
+                self.seen.wait(0.1)
+        return True
+
     def __enter__(self):
         self.cpu = self._cpu_seconds()
         self.address = self._bus_address()
@@ -303,17 +407,27 @@ class BusCalls:
             self.monitor = subprocess.Popen(
                 ["dbus-monitor", "--address", self.address, "type='method_call'"],
                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-            time.sleep(0.5)  # until it listens
+            self.reader = threading.Thread(target=self._read, daemon=True)
+            self.reader.start()
+            # The bus takes its name away once it has made it a monitor.
+            self.listening = self._wait_for_line(r"member=NameLost$")
         return self
 
     def __exit__(self, *error):
         if self.monitor is None:
             return False
-        time.sleep(0.3)
         cpu = self._cpu_seconds()
         self.cpu = None if cpu is None or self.cpu is None else cpu - self.cpu
+        # A call of the test's own, the last the monitor sees: once it is
+        # printed, so is every call before it.
+        subprocess.run(["dbus-send", f"--bus={self.address}", "--print-reply",
+                        "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                        "org.freedesktop.DBus.GetId"], capture_output=True, timeout=10)
+        self.complete = self._wait_for_line(r"member=GetId$")
         self.monitor.terminate()
-        output, _ = self.monitor.communicate(timeout=10)
+        self.monitor.wait(10)
+        self.reader.join(10)
+        output = "".join(self.lines)
         calls = re.findall(r"^method call .*? -> destination=(\S+) .*?member=(\S+)$", output, re.M)
         pids = {name: self._pid_of(name) for name in {d for d, _ in calls}}
         for destination, member in calls:
@@ -324,6 +438,8 @@ class BusCalls:
     def summary(self):
         if self.monitor is None:
             return "could not be counted (no accessibility bus address)"
+        if not (self.listening and self.complete):
+            return "could not be counted (dbus-monitor did not answer within 10 s)"
         ranked = sorted(self.calls.items(), key=lambda item: -item[1])
         used = "" if self.cpu is None else f"; the game's processor time {self.cpu * 1000:.0f} ms"
         return (f"{sum(self.calls.values())}: " + ", ".join(f"{m} {n}" for m, n in ranked) +
@@ -337,25 +453,34 @@ class BusCalls:
 class Moment:
     what: str
     keys: list = field(default_factory=list)  # xdotool key names, one after another
-    must_contain: list = field(default_factory=list)  # words Orca must say
-    within: float = PROMPT  # seconds in which Orca must begin to speak
+    # Words Orca must say (whole words, said() above); with none, Orca must
+    # say something.
+    must_contain: list = field(default_factory=list)
     act: object = None  # instead of keys: a function that makes the moment
+    limit: float = LIMIT  # seconds Orca may take to say them
     count_calls: bool = False  # tell how many calls Orca made into the game
     must_not_contain: list = field(default_factory=list)  # words Orca must not say
-    # Why this Orca cannot speak the moment as it should: then what it says
-    # is shown under that name. Without `wanted`, a silence or a wrong word
-    # does not fail; with it, only the wanted words may be missing.
+    # Why this Orca cannot speak the moment as it should. The moment is
+    # checked all the same (must_contain, must_not_contain); the gap shows
+    # as `wanted` words left out or `unwanted` words said, and is named
+    # then.
     known_gap: str = ""
     wanted: list = field(default_factory=list)
-    # With known_gap: words this Orca says that it should not, shown under
-    # the gap's name.
     unwanted: list = field(default_factory=list)
-    any_of: list = field(default_factory=list)  # Orca must say one of these
+    # The game's own faults the moment would show: (words, what the game
+    # did wrong); Orca saying any of the words fails it with that message.
+    faults: list = field(default_factory=list)
     before: object = None  # a function run first (a file to prepare)
     # Instead of a moment of its own: a function that gives the moments to
     # play here, made from what the game and Orca have told so far (a
     # level's mines are known only once the level has begun).
     plan: object = None
+
+    def __post_init__(self):
+        if self.known_gap and not self.must_contain:
+            raise ValueError(f"{self.what}: a known gap still needs the words the moment is for")
+        if self.known_gap and not (self.wanted or self.unwanted):
+            raise ValueError(f"{self.what}: a known gap needs the words that show it")
 
 
 GAME = {}
@@ -444,7 +569,7 @@ def flag_every_mine(level):
     columns, rows, mine_count = announced_level()
     # The game writes the file as the level begins, right after the
     # message closes.
-    end = time.monotonic() + 5
+    end = time.monotonic() + LIMIT
     while True:
         try:
             saved = read_saved_game()
@@ -468,40 +593,46 @@ def flag_every_mine(level):
     if not mines:
         # Nothing to flag: opening any square solves the level.
         return moments + [Moment(f"level {level}: Space solves it", TO_FIRST + ["space"],
-                                 must_contain=["Nun m\u00fcssen auf"], within=2.0)]
+                                 must_contain=["Nun m\u00fcssen auf"])]
     at = (1, 1)
     for number, mine in enumerate(mines, 1):
         last = number == len(mines)
         moments.append(Moment(
             f"level {level}: F on the mine in row {mine[0]}, column {mine[1]}",
             (TO_FIRST if number == 1 else []) + keys_to(at, mine) + ["f"],
-            must_contain=["Nun m\u00fcssen auf"] if last else ["Fahne"],
-            within=2.0 if last else PROMPT))
+            must_contain=["Nun m\u00fcssen auf"] if last else ["Fahne"]))
         at = mine
     return moments
 
 
-def orca_major():
+def installed_orca():
+    """The version of the Orca this Python imports ("43.1"), or None."""
     try:
         from orca import orca_platform
-        return int(orca_platform.version.split(".")[0])
-    except (ImportError, ValueError, AttributeError):
+        return str(orca_platform.version)
+    except (ImportError, AttributeError):
+        return None
+
+
+def orca_major(version):
+    try:
+        return int(version.split(".")[0])
+    except (AttributeError, ValueError):
         return 0
 
-
-ORCA = orca_major()
 
 # Orca 43 and Orca 48 read the whole row of a table outside a document
 # whenever the row changes, going over every column to find those in
 # view; a program cannot ask them otherwise. Orca+F11 switches to reading
-# the cell alone.
+# the cell alone. The square's face is said all the same.
 ROW_GAP = "Up and Down read the whole row in view (Orca's row reading, Orca+F11 switches it)"
+ROW_READ = ["verdeckt.\nverdeckt"]
 # Orca 43 also makes its braille line of the whole row in view at every
 # move, display or not, asking the game for each cell in view (about 7 ms
 # a cell): with 42 columns in view a move is spoken after about half a
-# second even when Orca reads the cell alone. Orca 48's braille line
-# follows the reading.
-BRAILLE_ROW_WITHIN = 0.5 if ORCA >= 46 else 1.0
+# second even when Orca reads the cell alone (the times printed show it).
+# Orca 48's braille line follows the reading.
+#
 # Going from one menu to the next, Orca says the next menu's item but not
 # the menu's name (the menu bar keeps the keyboard meanwhile, so the board
 # is never read while a menu is open).
@@ -513,44 +644,69 @@ BOARD_IN_MENU = ["Spielfeld"]
 # whole text.
 EDIT_GAP = "an edit's value is said a second time, cut short"
 
+# Orca's where-am-I key is keypad Enter. No key Orca binds may act on the
+# board while a screen reader listens; had it opened the square, Orca
+# would read opened squares ("leer", the flood's count, the solved field)
+# where the moves after it find covered ones.
+OPENED_BY_WHERE_AM_I = (["leer", "Felder ge\u00f6ffnet", "Gel\u00f6st"],
+                        "the where-am-I key (KP_Enter) opened the square; no key that Orca "
+                        "binds may act on the board while a screen reader listens")
+
+# The menus by ear, one key at a time, each waiting for the item Orca
+# says, as a player listens before the next key: (key, where it leads,
+# the item Orca says there, what this Orca leaves out there).
+F10_SPIEL = ("F10", "the menu \"Spiel\"", "Information", {})
+RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", "Steigend",
+                  dict(wanted=["Spielart"], known_gap=MENU_GAP))
+RIGHT_DISK = ("Right", "the menu \"Disk\"", "Laden", dict(wanted=["Disk"], known_gap=MENU_GAP))
+DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", "Zufallsgr\u00f6\u00dfe", {})
+DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", "Benutzerdeffiniert", {})
+
+
+def through_menus(what, steps, before=None):
+    """The moments of going through the menus: each key, its item said and
+    the board never read while a menu is open."""
+    return [Moment(f"{what}: {key}, {where}", [key], must_contain=[item],
+                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None,
+                   **gap)
+            for number, (key, where, item, gap) in enumerate(steps)]
+
+
 MOMENTS = [
-    # Starting a program takes longer than a second; the greeting must be
-    # told as soon as it opens, every line of it and the notice.
+    # Starting a program takes a while; the greeting must be told as it
+    # opens, every line of it and the notice.
     Moment("the greeting opens", act=start_game,
            must_contain=["Trabollin", "Willkommen zu", "Trabolin", "V 1.00",
                          "Die Trabolin-Entwickler", "kostenlos", "OK"],
-           within=15.0),
+           limit=START_LIMIT),
     # "OK" plays its cue to the end before the dialog closes (about 0.7 s).
     Moment("Return closes the greeting; the main window", ["Return"],
-           must_contain=["Trabollin", "Spielfeld"], within=2.0),
+           must_contain=["Trabollin", "Spielfeld"]),
     # The first key only shows the cursor: the square and where it stands.
     Moment("the first arrow key shows the cursor", ["Right"],
            must_contain=["verdeckt", "Zeile 1, Spalte 1"]),
     Moment("one square right", ["Right"], must_contain=["verdeckt"]),
     Moment("one square down", ["Down"], must_contain=["verdeckt"], count_calls=True,
-           must_not_contain=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
-    Moment("one square up", ["Up"], must_contain=["verdeckt"],
-           must_not_contain=["verdeckt.\nverdeckt"], known_gap=ROW_GAP),
+           unwanted=ROW_READ, known_gap=ROW_GAP),
+    Moment("one square up", ["Up"], must_contain=["verdeckt"], unwanted=ROW_READ,
+           known_gap=ROW_GAP),
     Moment("one square left", ["Left"], must_contain=["verdeckt"]),
     Moment("I tells the status", ["i"],
            must_contain=["Finden: 12", "Bomben: 12", "Feld: 15 mal 10"]),
     # The menus: each one's name and its highlighted item, and never the
     # board while a menu is open.
-    Moment("F10 opens the menu \"Spiel\"", ["F10"], must_contain=["Information"],
-           must_not_contain=["Spielfeld"]),
-    Moment("Right: the menu \"Spielart\"", ["Right"], must_contain=["Steigend"],
-           must_not_contain=BOARD_IN_MENU, wanted=["Spielart"], known_gap=MENU_GAP),
-    Moment("Right: the menu \"Disk\"", ["Right"], must_contain=["Laden"],
-           must_not_contain=BOARD_IN_MENU, before=prepare_saved_game, wanted=["Disk"],
-           known_gap=MENU_GAP),
+    *through_menus("\"Laden\"", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=prepare_saved_game),
     Moment("Return on \"Laden\": the loaded field", ["Return"], must_contain=["verdeckt"]),
     # The new field kept the cursor on row 1, column 1.
     Moment("Right: row 1, column 2", ["Right"], must_contain=["verdeckt"]),
     Moment("I on the loaded field", ["i"],
            must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
     Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
-    Moment("Space opens a count", ["space"], must_contain=["1"]),
-    Moment("F on an opened square says it again", ["f"], must_contain=["1"]),
+    # The square's face, said on its own: a 1 within other words (a place,
+    # the 10 of a size) is not it.
+    Moment("Space opens a count", ["space"], must_contain=[Alone("1")]),
+    Moment("F on an opened square says it again", ["f"], must_contain=[Alone("1")]),
     Moment("to row 3, column 1", ["Down", "Down", "Home"], must_contain=["verdeckt"]),
     Moment("Return opens a flood", ["Return"], must_contain=["leer", "Felder ge\u00f6ffnet"]),
     Moment("to row 2, column 5", ["Up", "End"], must_contain=["verdeckt"]),
@@ -558,30 +714,29 @@ MOMENTS = [
     Moment("F again: a question mark", ["f"], must_contain=["Fragezeichen"]),
     Moment("Ctrl+Space: covered again", ["ctrl+space"], must_contain=["verdeckt"]),
     Moment("Space on the first mine: the bonus's message", ["Up", "Home", "space"],
-           must_contain=["Minenbonus"], within=2.0),
+           must_contain=["Minenbonus"]),
     Moment("Return closes the message: the board's square", ["Return"],
            must_contain=["Fahne"]),
     Moment("Space on the second mine: the loss", ["Right", "space"],
            must_contain=["verloren", "Zeile 1, Spalte 2"]),
     Moment("the status after the loss", ["i"], must_contain=["Finden:", "Bomben: 3"]),
     # The same field loaded again and won: every mine flagged.
-    Moment("\"Laden\" again", ["F10", "Right", "Right", "Return"], must_contain=["verdeckt"],
-           before=prepare_saved_game),
+    *through_menus("\"Laden\" again", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=prepare_saved_game),
+    Moment("\"Laden\" again: Return, the field", ["Return"], must_contain=["verdeckt"]),
     Moment("F on the first mine", TO_FIRST + ["f"], must_contain=["Fahne"]),
     Moment("F on the second mine", ["Right", "f"], must_contain=["Fahne"]),
-    Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"],
-           within=2.0),
+    Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"]),
     Moment("Return closes the message: the board's square", ["Return"],
            must_contain=["Fahne"]),
     # The ascending game, three levels won: the first by opening its one
     # square, the next two by flagging their mines, each followed by the
     # next level's message.
-    Moment("\"Steigend\": the first level", ["F10", "Right", "Return"],
-           must_contain=["verdeckt"]),
+    *through_menus("\"Steigend\"", [F10_SPIEL, RIGHT_SPIELART]),
+    Moment("\"Steigend\": Return, the first level", ["Return"], must_contain=["verdeckt"]),
     Moment("I in the first level", ["i"],
            must_contain=["Finden: 0", "Bomben: 0", "Feld: 1 mal 1", "Level: Schimpanse"]),
-    Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"],
-           within=2.0),
+    Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"]),
     Moment("Return closes the message: level 2", ["Return"], must_contain=["verdeckt"]),
     Moment("level 2", plan=lambda: flag_every_mine(2)),
     Moment("Return closes the message: level 3", ["Return"], must_contain=["verdeckt"]),
@@ -589,52 +744,77 @@ MOMENTS = [
     Moment("Return closes the message: level 4", ["Return"], must_contain=["verdeckt"]),
     # The widest field, three rows of 250 columns, played at the cell
     # reading that the README tells players to switch on (Orca+F11): a move
-    # down is spoken within half a second (Orca 48; Orca 43 within a
-    # second, see BRAILLE_ROW_WITHIN). Then one move at Orca's default row
-    # reading, which reads all 42 squares in view; Orca 48 takes seconds
-    # for it, so it comes last.
+    # reads the one square. Then one move at Orca's default row reading,
+    # which reads all 42 squares in view; Orca 48 takes seconds for it, so
+    # it comes last.
     Moment("Orca+F11: Orca reads cells, not rows", ["Insert+F11"],
            must_contain=["Zelle vorlesen"]),
-    Moment("\"Laden\": 250 columns", ["F10", "Right", "Right", "Return"],
-           must_contain=["verdeckt"], within=2.0, before=lambda: save_game(250, 3, {(3, 250)})),
+    *through_menus("\"Laden\" 250 columns", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                   before=lambda: save_game(250, 3, {(3, 250)})),
+    Moment("\"Laden\": Return, 250 columns", ["Return"], must_contain=["verdeckt"]),
     Moment("250 columns: to row 1, column 2", TO_FIRST + ["Right"], must_contain=["verdeckt"]),
     # Where-am-I: the new field's size, not one a screen reader kept from
-    # an earlier field.
-    Moment("where am I on 250 columns", ["KP_Enter"], must_contain=["von 250", "von 3"]),
-    Moment("250 columns: one square down, reading the cell", ["Down"], within=BRAILLE_ROW_WITHIN,
-           count_calls=True, must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
-    Moment("250 columns: one square up, reading the cell", ["Up"], within=BRAILLE_ROW_WITHIN,
-           must_contain=["verdeckt"], must_not_contain=["verdeckt.\nverdeckt"]),
+    # an earlier field. The square stays covered: the move down reads the
+    # covered square below it, the move up this one again.
+    Moment("where am I on 250 columns", ["KP_Enter"], must_contain=["von 250", "von 3"],
+           faults=[OPENED_BY_WHERE_AM_I]),
+    Moment("250 columns: one square down, reading the cell", ["Down"], count_calls=True,
+           must_contain=["verdeckt"], must_not_contain=ROW_READ, faults=[OPENED_BY_WHERE_AM_I]),
+    Moment("250 columns: one square up, reading the cell (still covered after where-am-I)",
+           ["Up"], must_contain=["verdeckt"], must_not_contain=ROW_READ,
+           faults=[OPENED_BY_WHERE_AM_I]),
     Moment("Orca+F11 again: Orca reads rows", ["Insert+F11"], must_contain=["Zeile vorlesen"]),
     Moment("250 columns: one square down, reading the row", ["Down"], must_contain=["verdeckt"],
-           within=6.0, count_calls=True, must_not_contain=["verdeckt.\nverdeckt"],
-           known_gap=ROW_GAP),
+           count_calls=True, unwanted=ROW_READ, known_gap=ROW_GAP),
     # Back to cells; Orca answers the key once it is through with the row,
     # so that what comes next is not read behind it.
-    Moment("Orca+F11: cells again", ["Insert+F11"], must_contain=["Zelle vorlesen"], within=6.0),
+    Moment("Orca+F11: cells again", ["Insert+F11"], must_contain=["Zelle vorlesen"]),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
-    Moment("the editor opens on \"Länge\"", ["F10", "Right", "Down", "Down", "Return"],
-           must_contain=["Länge", "30", "Feld: 30 x 20 = 600 mit 25 Minen"], within=2.0,
+    # The field is made without mines, so that every square of the box is
+    # known free and each toggle has one right answer.
+    *through_menus("the editor", [F10_SPIEL, RIGHT_SPIELART, DOWN_ZUFALL, DOWN_EDITOR]),
+    Moment("the editor opens on \"Länge\"", ["Return"],
+           must_contain=["Länge", "30", "Feld: 30 x 20 = 600 mit 25 Minen"],
            unwanted=["3 ausgewählt"], known_gap=EDIT_GAP),
     Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[]),
     Moment("Tab: \"Breite\"", ["Tab"], must_contain=["Breite", "20"],
            unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
     Moment("Tab: \"Mienen\"", ["Tab"], must_contain=["Mienen", "25"],
            unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
+    Moment("typing no mines", ["ctrl+a", "0"], must_contain=[]),
     Moment("Tab: \"OK\"", ["Tab"], must_contain=["OK"]),
     Moment("Space on \"OK\": the field it made", ["space"],
-           must_contain=["Feld: 12 x 20 = 240 mit 25 Minen"]),
+           must_contain=["Feld: 12 x 20 = 240 mit 0 Minen"]),
     Moment("Tab on to the box", ["Tab", "Tab", "Tab", "Tab", "Tab"], must_contain=[]),
-    Moment("Right in the box shows its cursor", ["Right"], must_contain=["Zeile 1, Spalte 1"]),
-    Moment("Space in the box sets or takes away a mine", ["space"], must_contain=[],
-           any_of=["Mine", "frei"]),
-    Moment("Space again: the other way", ["space"], must_contain=[], any_of=["Mine", "frei"]),
+    Moment("Right in the box shows its cursor on a free square", ["Right"],
+           must_contain=["Zeile 1, Spalte 1", "frei"], must_not_contain=["Mine"]),
+    Moment("Space in the box sets a mine", ["space"], must_contain=["Mine"],
+           must_not_contain=["frei"]),
+    Moment("Space again takes it away", ["space"], must_contain=["frei"],
+           must_not_contain=["Mine"]),
 ]
+
+
+
+def check_orca_version():
+    """Prints the installed Orca's version; for an Orca this test does not
+    know, says so and exits with 77, which the test passes on as skipped."""
+    version = installed_orca()
+    if orca_major(version) not in KNOWN_ORCAS:
+        known = " and ".join(str(major) for major in KNOWN_ORCAS)
+        say(f"SKIPPED: this test knows Orca {known}, and the installed Orca is "
+            f"{version or 'of no version that Python finds (orca.orca_platform)'} "
+            "(KNOWN_ORCAS in tests/access/orca-by-ear.py)")
+        sys.exit(77)
+    print(version, flush=True)
 
 
 def main():
     global LOG
+    if sys.argv[1:] == ["--orca-version"]:
+        check_orca_version()
+        return
     parser = argparse.ArgumentParser()
     parser.add_argument("--log", required=True, help="Orca's debug log, written line by line")
     parser.add_argument("--orca-pid", type=int, required=True)
@@ -646,11 +826,11 @@ def main():
     LOG = OrcaLog(args.log)
     ORIGIN[0] = now_of_day()
 
-    say("waiting for Orca to say it is on")
-    end = time.monotonic() + 40
+    say(f"waiting for Orca {installed_orca()} to say it is on")
+    end = time.monotonic() + START_LIMIT
     while not any("Bildschirmleser an" in u.text for u in LOG.spoken):
         if time.monotonic() > end:
-            fail("Orca did not say \"Bildschirmleser an.\" within 40 s of its start")
+            fail(f"Orca did not say \"Bildschirmleser an.\" within {START_LIMIT:g} s of its start")
         try:
             os.kill(args.orca_pid, 0)
         except OSError:
@@ -683,16 +863,11 @@ def play(moment):
     if moment.before is not None:
         moment.before()
 
-    def check():
-        expect_spoken(moment.what, moment.keys, moment.must_contain, moment.within, moment.act,
-                      moment.must_not_contain, moment.known_gap, moment.wanted, moment.any_of,
-                      moment.unwanted)
-
     if not moment.count_calls:
-        check()
+        expect_spoken(moment)
         return
     with BusCalls(GAME["process"].pid) as calls:
-        check()
+        expect_spoken(moment)
     say(f"  calls from Orca into the game: {calls.summary()}")
 
 

@@ -6,7 +6,8 @@
 # German while xdotool presses keys. orca-by-ear.py reads what Orca speaks
 # from its debug log and checks it, moment by moment.
 # Usage: orca-test.sh <build folder with Trabolin, daten/ and musik/>
-# Exits 77 (skipped) only when a needed program or module is missing.
+# Exits 77 (skipped) only when a needed program or module is missing, or
+# the installed Orca is not one the test knows.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,6 +25,7 @@ has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
 if [ -z "$inside" ]; then
   e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox \
+    setsid \
     speech-dispatcher espeak-ng
   [ -x "$launcher" ] || e2e_lack "$launcher (at-spi2-core)"
   [ -x "$orca" ] || e2e_lack "$orca (orca)"
@@ -35,6 +37,12 @@ if [ -z "$inside" ]; then
     { [ -f /usr/share/i18n/locales/de_DE ] && command -v localedef >/dev/null; } ||
     e2e_lack "the locale de_DE.UTF-8 or what makes it (locales)"
   e2e_skip_if_lacking
+  # The Orcas this test knows (KNOWN_ORCAS in orca-by-ear.py); another
+  # one skips it, saying which it is.
+  orca_version=$("$python" "$here/orca-by-ear.py" --orca-version) || {
+    status=$?; echo "$orca_version"; exit "$status"
+  }
+  step "Orca $orca_version"
   exec dbus-run-session -- bash "$0" --inside "$@"
 fi
 
@@ -144,24 +152,33 @@ for _ in $(seq 100); do [ -S "$work/run/speechd.sock" ] && break; sleep 0.1; don
 }
 step "X server on $DISPLAY, openbox, speech-dispatcher on $work/run/speechd.sock"
 
-# Orca as /usr/bin/orca starts it, with its debug log written line by line
-# (its own --debug file is block-buffered, so nothing could be read while
-# it runs), and without its check for other Orcas of the same user, which
-# are on other buses and displays.
-env "${german[@]}" "$python" - "$work/orca-debug.log" >"$work/orca.log" 2>&1 <<'EOF' &
-import sys
+# Orca as installed, in a settings folder of the test's own (--user-prefs),
+# writing its debug log (--debug-file). Orca opens that log block-buffered,
+# and neither PYTHONUNBUFFERED nor python -u reaches a file it opens
+# itself, and Orca has no setting for it. So the settings folder holds
+# Orca's customisation file, which Orca runs as it starts: the log is
+# written a line at a time, to be read while Orca runs, and at the level
+# that tells what Orca says and what it is told (INFO), not every detail
+# that --debug-file turns on.
+orca_prefs="$work/orca-prefs"
+mkdir -p "$orca_prefs"
+cat >"$orca_prefs/orca-customizations.py" <<'EOF'
 from orca import debug
+debug.debugFile.reconfigure(line_buffering=True)
 debug.debugLevel = debug.LEVEL_INFO
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
-sys.argv = ["orca"]
-launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
-with open("/usr/bin/orca", encoding="utf-8") as source:
-    exec(compile(source.read(), "/usr/bin/orca", "exec"), launcher)
-launcher["otherOrcas"] = lambda: []
-launcher["setProcessName"] = lambda name: False
-sys.exit(launcher["main"]())
 EOF
+# Orca does not start while pgrep finds another "orca" of the same user,
+# and --replace would kill that one: the desktop's screen reader, or the
+# Orca of a test run beside this one. So Orca runs in a session of its own
+# (setsid), and the pgrep on its PATH looks in that session only. (Without
+# pgrep, Orca finds no other Orca anyway.)
+mkdir -p "$work/bin"
+if command -v pgrep >/dev/null; then
+  printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
+  chmod +x "$work/bin/pgrep"
+fi
+env "${german[@]}" PATH="$work/bin:$PATH" setsid "$orca" --user-prefs "$orca_prefs" \
+  --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 # The game as a player lays it out.
