@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -15,6 +16,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QVersionNumber>
+#include <QVersionNumber>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -31,6 +34,18 @@ QString DisplayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// Whether a screen reader reads a message box's label by an accessible
+// name set apart from its text. Orca 43 with Qt 6.4 (Debian 12) does; with
+// Qt 6.8 (Debian 13, Orca 48) the label so named is not read at all, only
+// the box's caption and its button, so there the box is read as it shows.
+// Which client listens Qt cannot tell the game; the running Qt is the fact
+// at hand that tells the two apart (as for the board's squares), and the
+// Orca test hears the box on both releases.
+bool LabelNamesAreRead() {
+    static const bool read = QLibraryInfo::version() < QVersionNumber(6, 8);
+    return read;
+}
+
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& heard) {
     const QPointer<QWidget> owner = QApplication::activeWindow();
     const QString shown = DisplayText(text);
@@ -40,7 +55,7 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string&
     // A screen reader reads a box by the labels in it (the box itself is
     // named by its caption), and a label by its accessible name where it
     // has one: the label that shows the text is named with what is heard.
-    if (heard != text) {
+    if (heard != text && LabelNamesAreRead()) {
         for (QLabel* label : box.findChildren<QLabel*>())
             if (label->text() == shown) label->setAccessibleName(DisplayText(heard));
     }

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QVersionNumber>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -1214,7 +1216,9 @@ void AccessibilityTest::aMessageIsReadAsItIsHeard() {
     w.qt.ShowMessage(shown.toStdString(), heard.toStdString());
     QString lines = shown;
     QCOMPARE(onScreen, lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QString heardLines = heard;
+    // With Qt 6.8 and newer, a label named apart from its text goes unread
+    // (Orca 48): there the box is read as it shows.
+    QString heardLines = QLibraryInfo::version() < QVersionNumber(6, 8) ? heard : QString(shown);
     QCOMPARE(read, heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
