@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVersionNumber>
-#include <QVersionNumber>
 #include <chrono>
 #include <string>
 #include <vector>
