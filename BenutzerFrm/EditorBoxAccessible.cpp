@@ -21,12 +21,13 @@ QString EditorBoxAccessible::SquareName(int row, int column) const {
 
 QRect EditorBoxAccessible::SquareRect(int row, int column) const {
     // Neighbours share their outline: each square owns one more pixel.
-    const BoardPixel corner = SquareCorner(kEditorSquarePixels, 0, 0, {column + 1, row + 1});
-    return QRect(corner.x, corner.y, kEditorSquarePixels + 1, kEditorSquarePixels + 1);
+    const int size = box_->Field().SquarePixels;
+    const BoardPixel corner = SquareCorner(size, 0, 0, {column + 1, row + 1});
+    return QRect(corner.x, corner.y, size + 1, size + 1);
 }
 
 QPoint EditorBoxAccessible::SquareAt(QPoint pixel) const {
-    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, pixel.x(), pixel.y());
+    const Square square = SquareAtPixel(box_->Field().SquarePixels, 0, 0, pixel.x(), pixel.y());
     return {square.column - 1, square.row - 1};
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Artwork/Artwork.h"
+#include "Code/Board/Zoom.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "Platform/Qt/QtCanvas.h"
 
@@ -34,9 +35,10 @@ void EditorPaintBox::paintEvent(QPaintEvent* event) {
     focusMark_.Paint(painter, *this, visibleRegion().boundingRect());
     if (!hasFocus() || !controller_.CursorOnField()) return;
     // The frame over the square with its outline.
-    const auto [left, top] = SquareCorner(kEditorSquarePixels, 0, 0, CursorSquare());
-    PaintCursorFrameOver(painter, left, top, left + kEditorSquarePixels + 1,
-                         top + kEditorSquarePixels + 1);
+    const int size = field_.SquarePixels;
+    const auto [left, top] = SquareCorner(size, 0, 0, CursorSquare());
+    PaintCursorFrameOver(painter, left, top, left + size + 1, top + size + 1,
+                         ZoomFactor(size, kEditorSquarePixels));
 }
 
 namespace {

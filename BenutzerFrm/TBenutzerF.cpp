@@ -19,6 +19,7 @@
 #include "BenutzerFrm/Field/EditorOperations.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
 #include "BenutzerFrm/Field/FieldFile.h"
+#include "Code/Board/Zoom.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/Announcer.h"
 #include "Widgets/FocusMark.h"
@@ -144,7 +145,7 @@ void TBenutzerF::BuildLayout() {
     boxNews_ = AnnounceEditorBox(Image1);
     ScrollBox1->setWidget(Image1);
     for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()}) {
-        bar->setSingleStep(kEditorSquarePixels);
+        bar->setSingleStep(field_.SquarePixels);
         bar->setTracking(true);
         connect(bar, &QScrollBar::valueChanged, this, [this] { Run([this] { Image1Paint(); }); });
     }
@@ -288,8 +289,18 @@ void TBenutzerF::FormShow() {
 
 void TBenutzerF::Image1Paint() { PaintEditorField(); }
 
+void TBenutzerF::SetZoom(int percent) {
+    const int size = EditorSquarePixels(percent);
+    if (size == field_.SquarePixels) return;
+    field_.SquarePixels = size;
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        bar->setSingleStep(size);
+    Image1->setFixedSize(EditorBoxWidth(field_), EditorBoxHeight(field_));
+    PaintEditorField();
+}
+
 void TBenutzerF::Image1MouseMove(int x, int y) {
-    setWindowTitle(QString::fromStdString(PointerText(x, y)));
+    setWindowTitle(QString::fromStdString(PointerText(x, y, field_.SquarePixels)));
 }
 
 void TBenutzerF::Image1MouseUp(int x, int y) { controller_.Click(MouseButton::Left, {x, y}); }

@@ -42,6 +42,9 @@ public:
     void FormCreate();
     void FormShow();
     void Image1Paint();
+    // The box's squares at a zoom (in percent); its scroll box keeps the
+    // window's size.
+    void SetZoom(int percent);
     void Image1MouseMove(int x, int y);
     void Image1MouseUp(int x, int y);
     void BitBtn1Click();

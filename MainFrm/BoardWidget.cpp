@@ -10,6 +10,7 @@
 #include "Artwork/Artwork.h"
 #include "Code/Board/BoardHost.h"
 #include "Code/Board/SquareGeometry.h"
+#include "Code/Board/Zoom.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
@@ -48,7 +49,10 @@ void BoardWidget::RepaintNow() {
 void BoardWidget::paintEvent(QPaintEvent* event) {
     painting_ = true;
     QPainter painter(this);
-    painter.setFont(font());
+    // The digits grow with the squares.
+    QFont digits = font();
+    digits.setPixelSize(LayoutOfSquare(state_.CellSize).textPixels);
+    painter.setFont(digits);
     QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
@@ -57,7 +61,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
         const int size = state_.CellSize;
         const auto [x, y] = SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(),
                                          CursorSquare());
-        PaintCursorFrameOver(painter, x, y, x + size, y + size);
+        PaintCursorFrameOver(painter, x, y, x + size, y + size, ZoomFactor(size));
     }
     painting_ = false;
 }

@@ -17,8 +17,10 @@ inline constexpr Colour kButtonShadow{128, 128, 128};
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kRed{255, 0, 0};
 
-// The board's pictures, 32 x 32 with a transparent background.
+// The board's pictures, square, with a transparent background; 32 x 32 on
+// the normal squares of 24 pixels.
 enum class Picture { Flag = 0, Mine = 1, Spade = 2 };
+inline constexpr int kPictureSize = 32;
 
 class Canvas {
 public:
@@ -35,5 +37,6 @@ public:
                          int bottom) = 0;  // pen outline, brush inside
     // Text with its top-left corner at (x, y), on a background of the brush colour.
     virtual void TextOut(int x, int y, const std::string& text) = 0;
-    virtual void DrawPicture(Picture picture, int x, int y) = 0;
+    // The picture with its top-left corner at (x, y), `size` pixels square.
+    virtual void DrawPicture(Picture picture, int x, int y, int size) = 0;
 };

@@ -35,7 +35,8 @@ void KeyedBoard::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-void KeyedBoard::PaintCursorFrameOver(QPainter& painter, int left, int top, int right, int bottom) {
+void KeyedBoard::PaintCursorFrameOver(QPainter& painter, int left, int top, int right, int bottom,
+                                      double zoom) {
     // Device pixels to a board pixel.
     const qreal scale = painter.deviceTransform().m11();
     if (scale <= 0) return;
@@ -44,6 +45,6 @@ void KeyedBoard::PaintCursorFrameOver(QPainter& painter, int left, int top, int 
     painter.scale(1.0 / scale, 1.0 / scale);
     QtCanvas canvas(painter, &Artwork::BoardPicture);
     PaintCursorFrame(canvas, ToDevicePixels(left, top, right, bottom, scale),
-                     CursorRingWidth(scale));
+                     CursorRingWidth(scale * zoom));
     painter.restore();
 }

@@ -27,8 +27,10 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     // The cursor's frame over the board pixels [left, right) x [top,
     // bottom), its rings on whole device pixels, on screen or in an image
-    // rendered at another scale.
-    static void PaintCursorFrameOver(QPainter& painter, int left, int top, int right, int bottom);
+    // rendered at another scale. `zoom` is how many board pixels of the
+    // normal size one board pixel stands for: the rings grow with it.
+    static void PaintCursorFrameOver(QPainter& painter, int left, int top, int right, int bottom,
+                                     double zoom = 1.0);
 
 private:
     // Whether the screen reader's modifier key (Insert, Caps Lock) is

@@ -6,6 +6,7 @@
 #include "Code/Field/Cell.h"
 #include "Code/Field/CellGrid.h"
 #include "Code/Field/GameFileContents.h"
+#include "BenutzerFrm/Field/EditorSquares.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;
@@ -16,6 +17,8 @@ struct EditorField {
     // Moves on whenever the field is built or loaded anew; a change of a
     // single square leaves it.
     std::uint64_t FieldNumber = 0;
+    // The edge of a square in the box, in pixels: 16 at the normal zoom.
+    int SquarePixels = kEditorSquarePixels;
 };
 
 // The squares of the editor's field that its grid holds.

@@ -56,7 +56,7 @@ bool ToggleMineAt(EditorField& field, Square square) {
 }
 
 bool ToggleMine(EditorField& field, int x, int y, const std::function<void(Square)>& at) {
-    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, x, y);
+    const Square square = SquareAtPixel(field.SquarePixels, 0, 0, x, y);
     if (at) at(square);
     // Division truncates toward zero, which would put the pixels just left
     // of or above the box on the first column or row; they lie outside it.

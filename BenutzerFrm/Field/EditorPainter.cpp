@@ -14,7 +14,7 @@ std::string SummaryText(const EditorField& field) {
 
 EditorRange VisibleRange(const EditorField& field, int horizontalPosition, int verticalPosition,
                          int boxWidth, int boxHeight) {
-    const SquareArea reached = SquaresReached(kEditorSquarePixels, horizontalPosition,
+    const SquareArea reached = SquaresReached(field.SquarePixels, horizontalPosition,
                                               verticalPosition, boxWidth, boxHeight);
     return {reached.firstColumn, std::min(reached.lastColumn, field.EditorColumns),
             reached.firstRow, std::min(reached.lastRow, field.EditorRows)};
@@ -25,8 +25,8 @@ std::string CaptionText(const EditorRange& visible) {
            "  -  " + std::to_string(visible.firstRow) + "," + std::to_string(visible.lastRow);
 }
 
-std::string PointerText(int x, int y) {
-    const Square square = SquareAtPixel(kEditorSquarePixels, 0, 0, x, y);
+std::string PointerText(int x, int y, int squarePixels) {
+    const Square square = SquareAtPixel(squarePixels, 0, 0, x, y);
     return std::to_string(square.column) + "," + std::to_string(square.row);
 }
 
@@ -36,7 +36,7 @@ EditorRange PaintRange(const EditorField& field, const EditorRange& visible) {
 
 EditorRange SquaresTouching(const EditorField& field, int left, int top, int right, int bottom) {
     const SquareArea touched =
-        OutlinedSquaresTouching(kEditorSquarePixels, left, top, right, bottom);
+        OutlinedSquaresTouching(field.SquarePixels, left, top, right, bottom);
     return {std::max(touched.firstColumn, 1), std::min(touched.lastColumn, field.EditorColumns),
             std::max(touched.firstRow, 1), std::min(touched.lastRow, field.EditorRows)};
 }
@@ -70,7 +70,13 @@ EditorPainting BeginEditorPainting(EditorField& field, int horizontalPosition, i
 
 void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRange& range) {
     const EditorRange inside = InsideGrid(field, range);
-    constexpr int kSquare = kEditorSquarePixels;
+    const int kSquare = field.SquarePixels;
+    // The mine's disc: 3 to 13 of the normal 16 pixels, scaled.
+    const auto scaled = [kSquare](int length) {
+        return (2 * length * kSquare + kEditorSquarePixels) / (2 * kEditorSquarePixels);
+    };
+    const int discFrom = scaled(3);
+    const int discTo = scaled(13);
     canvas.SetPenColour(kBlack);
     for (int r = inside.firstRow; r <= inside.lastRow; ++r) {
         for (int c = inside.firstColumn; c <= inside.lastColumn; ++c) {
@@ -79,7 +85,7 @@ void PaintEditorSquares(const EditorField& field, Canvas& canvas, const EditorRa
             canvas.Rectangle(x, y, x + kSquare + 1, y + kSquare + 1);
             if (EditorFaceOf(field.EditorGrid(c, r)) == EditorFace::Mine) {
                 canvas.SetBrushColour(kRed);
-                canvas.Ellipse(x + 3, y + 3, x + 13, y + 13);
+                canvas.Ellipse(x + discFrom, y + discFrom, x + discTo, y + discTo);
             }
         }
     }

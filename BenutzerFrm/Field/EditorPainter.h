@@ -7,12 +7,13 @@
 #include "BenutzerFrm/Field/EditorSquares.h"
 #include "Platform/Canvas.h"
 
-// The paint box: 16 pixels a square plus the outline of the last one.
+// The paint box: the field's square edge (16 pixels at the normal zoom) a
+// square plus the outline of the last one.
 inline int EditorBoxWidth(const EditorField& field) {
-    return kEditorSquarePixels * field.EditorColumns + 1;
+    return field.SquarePixels * field.EditorColumns + 1;
 }
 inline int EditorBoxHeight(const EditorField& field) {
-    return kEditorSquarePixels * field.EditorRows + 1;
+    return field.SquarePixels * field.EditorRows + 1;
 }
 
 // Columns and rows, both inclusive and counted from 1.
@@ -37,8 +38,9 @@ EditorRange VisibleRange(const EditorField& field, int horizontalPosition, int v
 std::string CaptionText(const EditorRange& visible);
 
 // The window caption while the pointer is at pixel (x, y) of the paint
-// box: the column and row under it, "c,r".
-std::string PointerText(int x, int y);
+// box, whose squares are `squarePixels` wide: the column and row under
+// it, "c,r".
+std::string PointerText(int x, int y, int squarePixels = kEditorSquarePixels);
 
 // What a painting of the editor draws: the visible columns, in every row
 // from the first visible one down to the field's last row.

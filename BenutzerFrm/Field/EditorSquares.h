@@ -4,7 +4,8 @@
 
 #include "Code/Field/Cell.h"
 
-// Edge of one editor square in pixels; neighbours share their outline.
+// Edge of one editor square in pixels at the normal zoom; neighbours share
+// their outline. The editor's field carries the edge it is shown at.
 inline constexpr int kEditorSquarePixels = 16;
 
 // What an editor square shows.

@@ -9,11 +9,11 @@ std::uint8_t EditorSurface::Face(Square square) const {
 
 SquareArea EditorSurface::View() const {
     const PixelScroll at = view_.Position();
-    return OutlinedSquaresInView(kEditorSquarePixels, at.x, at.y, view_.ViewWidth(),
+    return OutlinedSquaresInView(field_.SquarePixels, at.x, at.y, view_.ViewWidth(),
                                  view_.ViewHeight());
 }
 
-int EditorSurface::PageRows() const { return view_.ViewHeight() / kEditorSquarePixels; }
+int EditorSurface::PageRows() const { return view_.ViewHeight() / field_.SquarePixels; }
 
 ScrollPositions EditorSurface::Scroll() const {
     const PixelScroll at = view_.Position();
@@ -21,7 +21,7 @@ ScrollPositions EditorSurface::Scroll() const {
 }
 
 void EditorSurface::ScrollToShow(Square square) {
-    view_.ScrollTo(PixelScrollToShow(kEditorSquarePixels, square, view_.Position(),
+    view_.ScrollTo(PixelScrollToShow(field_.SquarePixels, square, view_.Position(),
                                      view_.ViewWidth(), view_.ViewHeight(), view_.Maximum()));
 }
 

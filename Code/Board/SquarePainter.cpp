@@ -4,6 +4,7 @@
 
 #include "Code/Board/BoardTables.h"
 #include "Code/Board/SquareGeometry.h"
+#include "Code/Board/Zoom.h"
 #include "Code/Field/SquareFace.h"
 
 namespace {
@@ -18,14 +19,41 @@ void DrawBevel(Canvas& canvas, int left, int top, int right, int bottom, Colour 
     canvas.FillRect(left + 1, top + 1, right - 1, bottom - 1);
 }
 
-}  // namespace
-
-void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face) {
-    DrawBevel(canvas, left, top, right, bottom, kButtonHighlight, kButtonShadow, face);
+// The same bevel `width` pixels wide: each ring as the one-pixel bevel
+// leaves it, the first colour along the top and left, the second along the
+// right and bottom.
+void DrawWideBevel(Canvas& canvas, int left, int top, int right, int bottom, Colour first,
+                   Colour second, Colour face, int width) {
+    for (int k = 0; k < width; ++k) {
+        canvas.SetBrushColour(first);
+        canvas.FillRect(left + k, top + k, right - k, top + k + 1);
+        canvas.FillRect(left + k, top + k, left + k + 1, bottom - k);
+        canvas.SetBrushColour(second);
+        canvas.FillRect(right - k - 1, top + k + 1, right - k, bottom - k);
+        canvas.FillRect(left + k + 1, bottom - k - 1, right - k, bottom - k);
+    }
+    canvas.SetBrushColour(face);
+    canvas.FillRect(left + width, top + width, right - width, bottom - width);
 }
 
-void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face) {
-    DrawBevel(canvas, left, top, right, bottom, kButtonShadow, kButtonHighlight, face);
+void DrawAnyBevel(Canvas& canvas, int left, int top, int right, int bottom, Colour first,
+                  Colour second, Colour face, int width) {
+    if (width <= 1)
+        DrawBevel(canvas, left, top, right, bottom, first, second, face);
+    else
+        DrawWideBevel(canvas, left, top, right, bottom, first, second, face, width);
+}
+
+}  // namespace
+
+void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face,
+                      int width) {
+    DrawAnyBevel(canvas, left, top, right, bottom, kButtonHighlight, kButtonShadow, face, width);
+}
+
+void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face,
+                      int width) {
+    DrawAnyBevel(canvas, left, top, right, bottom, kButtonShadow, kButtonHighlight, face, width);
 }
 
 void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y) {
@@ -34,10 +62,11 @@ void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, in
 
 void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
     const SquareFace face = FaceOf(cell);
+    const SquareLayout layout = LayoutOfSquare(size);
     if (FaceRaised(face))
-        DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace);
+        DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace, layout.bevel);
     else
-        DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace);
+        DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace, layout.bevel);
 
     // At most one character of text: a count or the question mark.
     char text = 0;
@@ -45,16 +74,16 @@ void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
         canvas.SetFontColour(NumberColors[static_cast<std::size_t>(count)]);
         text = static_cast<char>('0' + count);
     } else if (face == SquareFace::Flag) {
-        canvas.DrawPicture(Picture::Flag, x - 6, y - 4);
+        canvas.DrawPicture(Picture::Flag, x + layout.flagLeft, y + layout.flagTop, layout.picture);
     } else if (face == SquareFace::Question) {
         canvas.SetFontColour(kBlack);
         text = '?';
     } else if (face == SquareFace::Mine) {
-        canvas.DrawPicture(Picture::Mine, x - 4, y - 4);
+        canvas.DrawPicture(Picture::Mine, x + layout.mineLeft, y + layout.mineTop, layout.picture);
     }
     if (text != 0) {
         canvas.SetBrushColour(kButtonFace);
-        canvas.TextOut(x + 9, y + 5, std::string(1, text));
+        canvas.TextOut(x + layout.textLeft, y + layout.textTop, std::string(1, text));
     }
 }
 
@@ -70,7 +99,9 @@ void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, i
             if (!BoardSquares(state).Contains(c, r)) continue;
             if (spade && spade->column == c && spade->row == r) {
                 PaintCell(spade->face, size, canvas, x, y);
-                canvas.DrawPicture(Picture::Spade, x - 3, y - 4);
+                const SquareLayout layout = LayoutOfSquare(size);
+                canvas.DrawPicture(Picture::Spade, x + layout.spadeLeft, y + layout.spadeTop,
+                                   layout.picture);
             } else {
                 PaintSquare(state, canvas, c, r, x, y);
             }

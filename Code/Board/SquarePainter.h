@@ -6,11 +6,15 @@
 #include "Code/Field/GameState.h"
 #include "Platform/Canvas.h"
 
-// Bevelled squares; right and bottom are exclusive.
-void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
-void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face);
+// Bevelled squares, the bevel `width` pixels wide; right and bottom are
+// exclusive.
+void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face,
+                      int width = 1);
+void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face,
+                      int width = 1);
 
-// Paints a square's face with its top-left corner at (x, y).
+// Paints a square's face, `cellSize` pixels square, with its top-left
+// corner at (x, y); its bevel, text and pictures scale with it.
 void PaintCell(const Cell& cell, int cellSize, Canvas& canvas, int x, int y);
 
 // Paints the face of square (column, row) with its top-left corner at (x, y).

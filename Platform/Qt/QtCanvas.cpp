@@ -45,7 +45,15 @@ void QtCanvas::TextOut(int x, int y, const std::string& text) {
     painter_.drawText(x, y + metrics.ascent(), s);
 }
 
-void QtCanvas::DrawPicture(Picture picture, int x, int y) {
+void QtCanvas::DrawPicture(Picture picture, int x, int y, int size) {
     const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1.0;
-    painter_.drawPixmap(x, y, pictures_(picture, ratio));
+    if (size == kPictureSize) {
+        painter_.drawPixmap(x, y, pictures_(picture, ratio));
+        return;
+    }
+    // The picture drawn afresh for as many device pixels as it covers, so
+    // that it stays as sharp as at its own size.
+    QPixmap pixmap = pictures_(picture, ratio * size / kPictureSize);
+    pixmap.setDevicePixelRatio(ratio);
+    painter_.drawPixmap(x, y, pixmap);
 }

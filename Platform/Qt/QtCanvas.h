@@ -22,7 +22,7 @@ public:
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void TextOut(int x, int y, const std::string& text) override;
-    void DrawPicture(Picture picture, int x, int y) override;
+    void DrawPicture(Picture picture, int x, int y, int size) override;
 
     static QColor ToQt(Colour c) { return QColor(c.r, c.g, c.b); }
 

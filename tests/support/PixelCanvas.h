@@ -12,6 +12,7 @@ public:
         std::string what;  // the text, or "flag" / "mine" / "spade"
         int x = 0, y = 0;
         Colour colour;  // the font colour of a text
+        int size = 0;   // a picture's edge
     };
 
     PixelCanvas(int width, int height, Colour background)
@@ -44,9 +45,9 @@ public:
     void TextOut(int x, int y, const std::string& text) override {
         drawn.push_back({text, x, y, font_});
     }
-    void DrawPicture(Picture p, int x, int y) override {
+    void DrawPicture(Picture p, int x, int y, int size) override {
         static const char* names[] = {"flag", "mine", "spade"};
-        drawn.push_back({names[static_cast<int>(p)], x, y, {}});
+        drawn.push_back({names[static_cast<int>(p)], x, y, {}, size});
     }
 
 private:
