@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     TMainF mainF(state, funky);
     TBenutzerF benutzerF(editorField, mainF.Game());
     mainF.SetEditor(&benutzerF);
+    QObject::connect(&mainF, &TMainF::zoomChanged, &benutzerF, &TBenutzerF::SetZoom);
     TInfoF infoF(funky, &mainF);
     mainF.SetInformation(&infoF);
 

@@ -256,6 +256,9 @@ void TBenutzerF::ScrollTo(PixelScroll position) {
 
 void TBenutzerF::FormCreate() {
     InitEditorField(field_, game_.funky);
+    field_.SquarePixels = EditorSquarePixels(game_.funky.settings.zoomPercent);
+    for (QScrollBar* bar : {ScrollBox1->horizontalScrollBar(), ScrollBox1->verticalScrollBar()})
+        bar->setSingleStep(field_.SquarePixels);
     ResetEditorField(false);
     controller_.NewField();
 }

@@ -14,9 +14,9 @@
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
-BoardWidget::BoardWidget(const GameState& state, const BoardHost& host,
+BoardWidget::BoardWidget(const GameState& state, const Settings& settings, const BoardHost& host,
                          const BoardController& controller, QWidget* parent)
-    : KeyedBoard(parent), state_(state), host_(host), controller_(controller) {
+    : KeyedBoard(parent), state_(state), settings_(settings), host_(host), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
@@ -56,7 +56,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     QtCanvas canvas(painter, &Artwork::BoardPicture);
     const QRect area = event->rect();
     PaintView(state_, canvas, host_.HorizontalPosition(), host_.VerticalPosition(), area.left(),
-              area.top(), area.right() + 1, area.bottom() + 1, spade_);
+              area.top(), area.right() + 1, area.bottom() + 1, spade_,
+              SquareColoursFor(settings_.highContrast));
     if (hasFocus() && controller_.CursorInView()) {
         const int size = state_.CellSize;
         const auto [x, y] = SquareCorner(size, host_.HorizontalPosition(), host_.VerticalPosition(),

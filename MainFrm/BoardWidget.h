@@ -5,6 +5,7 @@
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Board/SquarePainter.h"
 #include "Code/Field/Cell.h"
+#include "Code/Settings/Settings.h"
 
 class BoardHost;
 
@@ -16,8 +17,8 @@ class BoardHost;
 class BoardWidget : public KeyedBoard {
     Q_OBJECT
 public:
-    BoardWidget(const GameState& state, const BoardHost& host, const BoardController& controller,
-                QWidget* parent);
+    BoardWidget(const GameState& state, const Settings& settings, const BoardHost& host,
+                const BoardController& controller, QWidget* parent);
 
     // Repaints one square at once: with a face, that face with the spade
     // on it; without, the square as the field has it.
@@ -53,6 +54,8 @@ private:
     void UpdateCursorSquare();
 
     const GameState& state_;
+    // The player's settings: the contrast option chooses the colours.
+    const Settings& settings_;
     const BoardHost& host_;
     const BoardController& controller_;
     std::optional<SpadeOverlay> spade_;

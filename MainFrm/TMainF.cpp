@@ -145,6 +145,25 @@ void TMainF::BuildMenu() {
     QMenu* disk = menu("Disk1", QStringLiteral("Disk"));
     Save1 = item(disk, "Save1", QStringLiteral("Speichern"), &TMainF::Save1Click);
     item(disk, "Laden1", QStringLiteral("Laden"), &TMainF::Laden1Click);
+    // The view's items change the board's look alone: unlike the items
+    // above, neither they nor their check mark stop a reveal. The keys
+    // stand beside the captions; the window takes them itself, so that the
+    // keypad's keys stay a screen reader's.
+    QMenu* view = menu("Ansicht1", QStringLiteral("Ansicht"));
+    const auto zoomItem = [this, view](const char* name, const QString& title, ZoomChange change) {
+        QAction* action = view->addAction(title);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, change] { Run([&] { Zoom(change); }); });
+    };
+    zoomItem("Groesser1", QStringLiteral("Größer\tStrg++"), ZoomChange::In);
+    zoomItem("Kleiner1", QStringLiteral("Kleiner\tStrg+-"), ZoomChange::Out);
+    zoomItem("Normal1", QStringLiteral("Normalgröße\tStrg+0"), ZoomChange::Normal);
+    view->addSeparator();
+    Kontrast1 = view->addAction(QStringLiteral("Hoher Kontrast"));
+    Kontrast1->setObjectName(QStringLiteral("Kontrast1"));
+    Kontrast1->setCheckable(true);
+    Kontrast1->setChecked(game_.funky.settings.highContrast);
+    connect(Kontrast1, &QAction::triggered, this, [this] { Run([this] { Kontrast1Click(); }); });
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("MenuKey"));
     connect(f10, &QShortcut::activated, this, [this] { Run([this] { OpenFirstMenu(); }); });
@@ -177,7 +196,7 @@ void TMainF::BuildLayout() {
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    Image1 = new BoardWidget(game_.state, *this, controller_, central);
+    Image1 = new BoardWidget(game_.state, game_.funky.settings, *this, controller_, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
         Run([&] { Image1MouseUp(button, x, y); });

@@ -9,6 +9,7 @@
 #include "Code/Board/BoardController.h"
 #include "Code/Board/BoardHost.h"
 #include "Code/Board/GameSurface.h"
+#include "Code/Board/WindowFitting.h"
 #include "Code/Rules/Commands.h"
 #include "Code/Rules/GameContext.h"
 #include "Code/Rules/StartUp.h"
@@ -104,12 +105,23 @@ public:
     void Image1Key(const BoardCommand& command);
     // F10: the first menu opens, its first item highlighted.
     void OpenFirstMenu();
+    // "Größer", "Kleiner", "Normalgröße" and their keys: the board's zoom
+    // one step up or down, or back to 100 %.
+    void Zoom(ZoomChange change);
+    // "Hoher Kontrast": the board's contrast colours on or off.
+    void Kontrast1Click();
+
+signals:
+    // The board's zoom changed, in percent: the editor's box follows it.
+    void zoomChanged(int percent);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The zoom keys, from wherever the window's keyboard is.
+    void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -144,6 +156,7 @@ private:
     QLabel* StatusPanel1 = nullptr;
     QTimer* Timer1 = nullptr;
     QAction* Save1 = nullptr;
+    QAction* Kontrast1 = nullptr;
     QMenu* Info1 = nullptr;
     // Tells screen readers what changes on the board.
     GridAnnouncer* boardNews_ = nullptr;

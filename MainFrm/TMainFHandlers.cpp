@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
 #include "Widgets/AccessibleNames.h"
+#include "Widgets/CursorKeys.h"
 #include "Widgets/GridAnnouncer.h"
 
 void TMainF::FormCreate() {
@@ -143,3 +145,15 @@ void TMainF::SetSave1Enabled(bool enabled) {
 }
 
 void TMainF::MainMenu1Change() { MainMenuChanged(game_); }
+
+void TMainF::Zoom(ZoomChange change) {
+    ZoomBoard(game_, ZoomAfter(change, game_.funky.settings.zoomPercent));
+    emit zoomChanged(game_.funky.settings.zoomPercent);
+}
+
+void TMainF::Kontrast1Click() { SetHighContrast(game_, Kontrast1->isChecked()); }
+
+void TMainF::keyPressEvent(QKeyEvent* event) {
+    if (TakeZoomKey(*event, [this](ZoomChange change) { Run([&] { Zoom(change); }); })) return;
+    QMainWindow::keyPressEvent(event);
+}

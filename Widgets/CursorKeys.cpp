@@ -48,6 +48,31 @@ std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event) {
     return CommandForKey(*key, modifiers == Qt::ControlModifier);
 }
 
+std::optional<ZoomChange> ZoomChangeFor(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::ControlModifier) return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return ZoomChange::In;
+    case Qt::Key_Minus:
+        return ZoomChange::Out;
+    case Qt::Key_0:
+        return ZoomChange::Normal;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool TakeZoomKey(const QKeyEvent& event, const std::function<void(ZoomChange)>& run) {
+    if (QAccessible::isActive() && IsScreenReaderKey(event)) return false;
+    const std::optional<ZoomChange> change = ZoomChangeFor(event);
+    if (!change) return false;
+    if (!event.isAutoRepeat()) run(*change);
+    return true;
+}
+
 bool IsScreenReaderKey(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::KeypadModifier);
 }

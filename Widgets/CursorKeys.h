@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Code/Board/BoardKeys.h"
+#include "Code/Board/WindowFitting.h"
 
 // The board command of a key: the arrows, Home and End (with Ctrl the
 // field's first and last square), Page Up and Page Down, Space, Return or
@@ -24,6 +25,16 @@ bool IsScreenReaderKey(const QKeyEvent& event);
 // key carries no modifier state of its own; its press and release are all
 // there is to tell.
 bool IsScreenReaderModifier(const QKeyEvent& event);
+
+// The zoom keys: Ctrl with Plus (or Equals, where Plus needs Shift), Minus
+// or 0, on the main keyboard or the keypad. Shift makes no difference.
+std::optional<ZoomChange> ZoomChangeFor(const QKeyEvent& event);
+
+// A window's key press for the zoom: hands the change to `run` and gives
+// true, or gives false for any other key. While a screen reader listens,
+// the keypad's plus, minus and 0 are its own: they do nothing and give
+// false, as does a held key's repeat.
+bool TakeZoomKey(const QKeyEvent& event, const std::function<void(ZoomChange)>& run);
 
 // A board's key press: hands the key's command to `run` and gives true, or
 // gives false for a key the board leaves to its widget. While a screen

@@ -46,6 +46,11 @@ void DrawAnyBevel(Canvas& canvas, int left, int top, int right, int bottom, Colo
 
 }  // namespace
 
+void DrawBevelledSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour topLeft,
+                        Colour bottomRight, Colour face, int width) {
+    DrawAnyBevel(canvas, left, top, right, bottom, topLeft, bottomRight, face, width);
+}
+
 void DrawRaisedSquare(Canvas& canvas, int left, int top, int right, int bottom, Colour face,
                       int width) {
     DrawAnyBevel(canvas, left, top, right, bottom, kButtonHighlight, kButtonShadow, face, width);
@@ -56,39 +61,46 @@ void DrawSunkenSquare(Canvas& canvas, int left, int top, int right, int bottom, 
     DrawAnyBevel(canvas, left, top, right, bottom, kButtonShadow, kButtonHighlight, face, width);
 }
 
-void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y) {
-    PaintCell(state.Grid(column, row), state.CellSize, canvas, x, y);
+void PaintSquare(const GameState& state, Canvas& canvas, int column, int row, int x, int y,
+                 const SquareColours& colours) {
+    PaintCell(state.Grid(column, row), state.CellSize, canvas, x, y, colours);
 }
 
-void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y) {
+void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y,
+               const SquareColours& colours) {
     const SquareFace face = FaceOf(cell);
     const SquareLayout layout = LayoutOfSquare(size);
-    if (FaceRaised(face))
-        DrawRaisedSquare(canvas, x, y, x + size, y + size, kButtonFace, layout.bevel);
+    const bool raised = FaceRaised(face);
+    const Colour faceColour = raised ? colours.coveredFace : colours.openedFace;
+    if (raised)
+        DrawBevelledSquare(canvas, x, y, x + size, y + size, colours.coveredTopLeft,
+                           colours.coveredBottomRight, faceColour, layout.bevel);
     else
-        DrawSunkenSquare(canvas, x, y, x + size, y + size, kButtonFace, layout.bevel);
+        DrawBevelledSquare(canvas, x, y, x + size, y + size, colours.openedTopLeft,
+                           colours.openedBottomRight, faceColour, layout.bevel);
 
     // At most one character of text: a count or the question mark.
     char text = 0;
     if (const int count = FaceCount(face); count != 0) {
-        canvas.SetFontColour(NumberColors[static_cast<std::size_t>(count)]);
+        canvas.SetFontColour(colours.digits[static_cast<std::size_t>(count)]);
         text = static_cast<char>('0' + count);
     } else if (face == SquareFace::Flag) {
         canvas.DrawPicture(Picture::Flag, x + layout.flagLeft, y + layout.flagTop, layout.picture);
     } else if (face == SquareFace::Question) {
-        canvas.SetFontColour(kBlack);
+        canvas.SetFontColour(colours.question);
         text = '?';
     } else if (face == SquareFace::Mine) {
         canvas.DrawPicture(Picture::Mine, x + layout.mineLeft, y + layout.mineTop, layout.picture);
     }
     if (text != 0) {
-        canvas.SetBrushColour(kButtonFace);
+        canvas.SetBrushColour(faceColour);
         canvas.TextOut(x + layout.textLeft, y + layout.textTop, std::string(1, text));
     }
 }
 
 void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, int verticalPosition,
-               int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade) {
+               int left, int top, int right, int bottom, const std::optional<SpadeOverlay>& spade,
+               const SquareColours& colours) {
     const int size = state.CellSize;
     if (size <= 0 || state.ViewColumns <= 0 || state.ViewRows <= 0) return;
     for (int r = verticalPosition + 1; r <= verticalPosition + state.ViewRows; ++r) {
@@ -98,12 +110,12 @@ void PaintView(const GameState& state, Canvas& canvas, int horizontalPosition, i
             if (x >= right || x + size <= left) continue;
             if (!BoardSquares(state).Contains(c, r)) continue;
             if (spade && spade->column == c && spade->row == r) {
-                PaintCell(spade->face, size, canvas, x, y);
+                PaintCell(spade->face, size, canvas, x, y, colours);
                 const SquareLayout layout = LayoutOfSquare(size);
                 canvas.DrawPicture(Picture::Spade, x + layout.spadeLeft, y + layout.spadeTop,
                                    layout.picture);
             } else {
-                PaintSquare(state, canvas, c, r, x, y);
+                PaintSquare(state, canvas, c, r, x, y, colours);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Code/Board/BoardPainting.h"
 #include "Code/Board/BoardView.h"
+#include "Code/Board/Zoom.h"
 #include "Code/Rules/ExtendedMath.h"
 
 WindowFit ChooseWindowFit(bool placesWindows, int width, int height, const FrameMargins& counted,
@@ -38,4 +39,37 @@ void FitMainWindow(GameContext& game) {
     TellWholeView(game);
     // Where the window system places the windows, it has placed this one.
     if (placesWindows) CentreWindow(game.funky, nullptr, window, 0, 0);
+}
+
+int ZoomAfter(ZoomChange change, int percent) {
+    switch (change) {
+    case ZoomChange::In:
+        return ZoomedIn(percent);
+    case ZoomChange::Out:
+        return ZoomedOut(percent);
+    case ZoomChange::Normal:
+        break;
+    }
+    return kZoomMinimum;
+}
+
+void ZoomBoard(GameContext& game, int percent) {
+    const int zoom = ValidZoom(percent);
+    if (game.funky.settings.zoomPercent != zoom) {
+        Settings settings = game.funky.settings;
+        settings.zoomPercent = zoom;
+        ChangeSettings(game.funky, settings);
+    }
+    const int size = BoardSquarePixels(zoom);
+    if (game.state.CellSize == size) return;
+    game.state.CellSize = static_cast<std::uint8_t>(size);
+    FitMainWindow(game);
+}
+
+void SetHighContrast(GameContext& game, bool on) {
+    if (game.funky.settings.highContrast == on) return;
+    Settings settings = game.funky.settings;
+    settings.highContrast = on;
+    ChangeSettings(game.funky, settings);
+    TellWholeView(game);
 }

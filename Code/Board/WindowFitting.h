@@ -21,3 +21,18 @@ WindowFit ChooseWindowFit(bool placesWindows, int width, int height, const Frame
 
 // Sizes the main window to the field, resets the view and centres it.
 void FitMainWindow(GameContext& game);
+
+// The zoom keys and menu items: one step larger, one smaller, the normal
+// size.
+enum class ZoomChange { In, Out, Normal };
+int ZoomAfter(ZoomChange change, int percent);
+
+// Shows the board's squares at a zoom (brought into the range and onto a
+// step), keeps it in the player's settings and fits the main window to the
+// new square size as for a new field. A reveal goes on, at the new size
+// and with the pause the new size gives.
+void ZoomBoard(GameContext& game, int percent);
+
+// Switches the board's contrast colours on or off, keeps the choice in the
+// player's settings and has the board painted again. A reveal goes on.
+void SetHighContrast(GameContext& game, bool on);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 int ValidZoom(int percent) {
-    const int inside = std::clamp(percent, kZoomSmallest, kZoomLargest);
-    return kZoomSmallest + (inside - kZoomSmallest) / kZoomStep * kZoomStep;
+    const int inside = std::clamp(percent, kZoomMinimum, kZoomMaximum);
+    return kZoomMinimum + (inside - kZoomMinimum) / kZoomStep * kZoomStep;
 }
 
 int ZoomedIn(int percent) { return ValidZoom(ValidZoom(percent) + kZoomStep); }

@@ -5,9 +5,8 @@
 // length of a square is the one of the 24-pixel square scaled and rounded
 // to whole pixels, so the squares stay crisp at every step.
 
-inline constexpr int kZoomSmallest = 100;
-inline constexpr int kZoomLargest = 400;
-inline constexpr int kZoomStep = 25;
+#include "Code/Settings/Settings.h"
+
 // The squares' edges at 100 %.
 inline constexpr int kBoardSquareAtNormal = 24;
 inline constexpr int kEditorSquareAtNormal = 16;

@@ -89,6 +89,7 @@ GameWindows::GameWindows() {
     funky.SaveFolder = funky.DataFolder;
     benutzerF = std::make_unique<TBenutzerF>(editor, mainF->Game());
     mainF->SetEditor(benutzerF.get());
+    QObject::connect(mainF.get(), &TMainF::zoomChanged, benutzerF.get(), &TBenutzerF::SetZoom);
     infoF = std::make_unique<TInfoF>(funky, mainF.get());
     mainF->SetInformation(infoF.get());
 }
