@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "Artwork/Artwork.h"
-#include "Code/Board/Zoom.h"
 #include "BenutzerFrm/Field/EditorPainter.h"
+#include "Code/Board/Zoom.h"
 #include "Platform/Qt/QtCanvas.h"
 
 EditorPaintBox::EditorPaintBox(const EditorField& field, const BoardController& controller,

@@ -3,10 +3,10 @@
 // only copied into the running game by "Übernehmen".
 #include <cstdint>
 
+#include "BenutzerFrm/Field/EditorSquares.h"
 #include "Code/Field/Cell.h"
 #include "Code/Field/CellGrid.h"
 #include "Code/Field/GameFileContents.h"
-#include "BenutzerFrm/Field/EditorSquares.h"
 
 struct EditorField {
     std::int32_t EditorColumns = 0;

@@ -12,28 +12,31 @@ const std::array<Colour, 9> NumberColors = {{
     {255, 0, 255},  // 8 fuchsia
 }};
 
-const SquareColours NormalSquareColours = {kButtonFace,  kButtonHighlight, kButtonShadow,
-                                           kButtonFace,  kButtonShadow,    kButtonHighlight,
-                                           kBlack,       NumberColors};
+const SquareColours NormalSquareColours = {kButtonFace, kButtonHighlight, kButtonShadow,
+                                           kButtonFace, kButtonShadow,    kButtonHighlight,
+                                           kBlack,      NumberColors};
 
+// Covered squares mid grey with a white and black bevel, opened ones white
+// (3.95 : 1 apart); the digits dark enough for 4.5 : 1 on white, chosen
+// near the board's own hues and as far apart as colour-blind sight allows.
 const SquareColours HighContrastSquareColours = {
-    {128, 128, 128},
-    {255, 255, 255},
-    {0, 0, 0},
-    {255, 255, 255},
-    {128, 128, 128},
-    {255, 255, 255},
-    {0, 0, 0},
-    {{
-        {0, 0, 0},  // unused
-        {0, 0, 255},     // 1
-        {60, 100, 80},   // 2
-        {105, 50, 20},   // 3
-        {125, 95, 0},    // 4
-        {50, 20, 0},     // 5
-        {105, 115, 125}, // 6
-        {130, 0, 160},   // 7
-        {0, 0, 5},       // 8
+    .coveredFace = {128, 128, 128},
+    .coveredTopLeft = {255, 255, 255},
+    .coveredBottomRight = {0, 0, 0},
+    .openedFace = {255, 255, 255},
+    .openedTopLeft = {128, 128, 128},
+    .openedBottomRight = {255, 255, 255},
+    .question = {0, 0, 0},
+    .digits = {{
+        {0, 0, 0},        // unused
+        {0, 0, 255},      // 1 blue
+        {60, 100, 80},    // 2 grey green
+        {105, 50, 20},    // 3 brown red
+        {125, 95, 0},     // 4 dark yellow
+        {50, 20, 0},      // 5 dark brown
+        {105, 115, 125},  // 6 slate
+        {130, 0, 160},    // 7 purple
+        {0, 0, 5},        // 8 black
     }},
 };
 

@@ -108,10 +108,9 @@ double Ciede2000(const Lab& first, const Lab& second) {
         else
             meanH = (meanH - 360.0) / 2.0;
     }
-    const double t = 1.0 - 0.17 * std::cos(Radians(meanH - 30.0)) +
-                     0.24 * std::cos(Radians(2.0 * meanH)) +
-                     0.32 * std::cos(Radians(3.0 * meanH + 6.0)) -
-                     0.20 * std::cos(Radians(4.0 * meanH - 63.0));
+    const double t =
+        1.0 - 0.17 * std::cos(Radians(meanH - 30.0)) + 0.24 * std::cos(Radians(2.0 * meanH)) +
+        0.32 * std::cos(Radians(3.0 * meanH + 6.0)) - 0.20 * std::cos(Radians(4.0 * meanH - 63.0));
     const double deltaTheta = 30.0 * std::exp(-std::pow((meanH - 275.0) / 25.0, 2.0));
     const double meanCp7 = std::pow(meanCp, 7.0);
     const double rc = 2.0 * std::sqrt(meanCp7 / (meanCp7 + std::pow(25.0, 7.0)));
