@@ -212,6 +212,7 @@ private slots:
     void theEditorSpeaksItsSquaresAndItsField();
     void aScreenReadersKeysLeaveTheFieldAlone_data();
     void aScreenReadersKeysLeaveTheFieldAlone();
+    void theKeypadsZoomKeysAreTheScreenReaders();
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data();
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone();
     void withoutAScreenReaderInsertIsNoModifier();
@@ -1102,6 +1103,28 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone() {
         QTest::keyClick(w.Board(), Qt::Key_Return);
         QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
     }
+}
+
+// The zoom keys on the keypad (Ctrl with its plus, minus and 0) are the
+// screen reader's while one listens: the board keeps its size. The main
+// keyboard's zoom keys act as ever.
+void AccessibilityTest::theKeypadsZoomKeysAreTheScreenReaders() {
+    Game w({"........", "........", "...*...."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    QVERIFY(QAccessible::isActive());
+    w.mainF->Zoom(ZoomChange::In);
+    w.mainF->Zoom(ZoomChange::In);
+    QCOMPARE(int(w.state.CellSize), 36);
+    const Qt::KeyboardModifiers padCtrl = Qt::KeypadModifier | Qt::ControlModifier;
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
+        QTest::keyClick(w.Board(), key, padCtrl);
+        QCOMPARE(int(w.state.CellSize), 36);
+        QCOMPARE(w.funky.settings.zoomPercent, 150);
+    }
+    QTest::keyClick(w.Board(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(int(w.state.CellSize), 30);
+    QTest::keyClick(w.Board(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(int(w.state.CellSize), 24);
 }
 
 void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data() {
