@@ -126,6 +126,30 @@ TEST(KeyTable, EveryKeyIsInTheReadmeAndBothManualPages) {
     }
 }
 
+// The window's zoom keys, by the names each text gives them.
+TEST(KeyTable, TheZoomKeysAreInTheReadmeAndBothManualPages) {
+    const std::set<std::string> readme =
+        MarkdownKeys(Section(ReadSource("README.md"), "## Playing", "## "));
+    const std::set<std::string> english =
+        ManualKeys(Section(ReadSource("packaging/man/trabolin.6.in"), ".SH KEYS", ".SH "));
+    const std::set<std::string> german =
+        ManualKeys(Section(ReadSource("packaging/man/de/trabolin.6.in"), ".SH TASTEN", ".SH "));
+    for (const char* key : {"Ctrl+Plus", "Ctrl+Minus", "Ctrl+0"}) {
+        EXPECT_TRUE(readme.count(key)) << key << " in README.md";
+        EXPECT_TRUE(english.count(key)) << key << " in trabolin.6";
+    }
+    for (const char* key : {"Strg+Plus", "Strg+Minus", "Strg+0"})
+        EXPECT_TRUE(german.count(key)) << key << " in de/trabolin.6";
+    // The menu items and the contrast option are named where they are told.
+    for (const char* path :
+         {"README.md", "packaging/man/trabolin.6.in", "packaging/man/de/trabolin.6.in"})
+    {
+        const std::string text = ReadSource(path);
+        EXPECT_NE(text.find("Ansicht"), std::string::npos) << path;
+        EXPECT_NE(text.find("Hoher Kontrast"), std::string::npos) << path;
+    }
+}
+
 // Each key and modifier has one command: no line of the table hides
 // another.
 TEST(KeyTable, NoKeyIsBoundTwice) {
