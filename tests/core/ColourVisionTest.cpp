@@ -2,6 +2,8 @@
 // the colour difference CIEDE2000, each against published values.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "Code/Board/ColourVision.h"
 #include "tests/support/CaseName.h"
 
@@ -11,6 +13,7 @@ struct PairCase {
     const char* name;
     Lab first, second;
     double difference;
+    friend void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Ciede2000Test : public ::testing::TestWithParam<PairCase> {};
@@ -66,6 +69,7 @@ struct ContrastCase {
     const char* name;
     Colour first, second;
     double ratio;
+    friend void PrintTo(const ContrastCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ContrastTest : public ::testing::TestWithParam<ContrastCase> {};

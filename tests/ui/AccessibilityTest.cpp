@@ -1116,11 +1116,19 @@ void AccessibilityTest::theKeypadsZoomKeysAreTheScreenReaders() {
     w.mainF->Zoom(ZoomChange::In);
     QCOMPARE(int(w.state.CellSize), 36);
     const Qt::KeyboardModifiers padCtrl = Qt::KeypadModifier | Qt::ControlModifier;
-    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
-        QTest::keyClick(w.Board(), key, padCtrl);
-        QCOMPARE(int(w.state.CellSize), 36);
-        QCOMPARE(w.funky.settings.zoomPercent, 150);
+    // On the board, and on "Neu", whose window takes the zoom keys.
+    QWidget* newButton = Find<QWidget>(w.mainF.get(), "BitBtn2");
+    for (QWidget* at : {static_cast<QWidget*>(w.Board()), newButton}) {
+        for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_0}) {
+            QTest::keyClick(at, key, padCtrl);
+            QCOMPARE(int(w.state.CellSize), 36);
+            QCOMPARE(w.funky.settings.zoomPercent, 150);
+        }
     }
+    QTest::keyClick(newButton, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(int(w.state.CellSize), 30);
+    QTest::keyClick(newButton, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(int(w.state.CellSize), 36);
     QTest::keyClick(w.Board(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(int(w.state.CellSize), 30);
     QTest::keyClick(w.Board(), Qt::Key_0, Qt::ControlModifier);
