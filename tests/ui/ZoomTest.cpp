@@ -104,6 +104,8 @@ class ZoomTest : public QObject {
 private slots:
     void squaresAndClicksAtEachZoom_data();
     void squaresAndClicksAtEachZoom();
+    void squaresStayCrispAtEveryScale_data();
+    void squaresStayCrispAtEveryScale();
     void menuItemsZoomAndKeepTheirLimits();
     void editorBoxFollowsTheZoom();
     void revealGoesOnThroughAZoomAndTheContrastOption();
@@ -180,6 +182,85 @@ void ZoomTest::squaresAndClicksAtEachZoom() {
     for (int py = y; py < y + size && !digitSeen; ++py)
         for (int px = x; px < x + size && !digitSeen; ++px) digitSeen = At(opened, px, py) == blue;
     QVERIFY(digitSeen);
+}
+
+void ZoomTest::squaresStayCrispAtEveryScale_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<qreal>("scale");
+    for (const int percent : {125, 150, 200, 325, 400}) {
+        for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+            const QByteArray name =
+                QByteArray::number(percent) + " % at " + QByteArray::number(scale);
+            QTest::newRow(name.constData()) << percent << scale;
+        }
+    }
+}
+
+// The board rendered at a screen's scale and a zoom: a covered square's
+// device pixels are its three colours only, never a blend of them, its
+// edges fall where the squares' own edges are rounded to, and the cursor's
+// frame is two whole rings of the zoomed width that stand out on every
+// face.
+void ZoomTest::squaresStayCrispAtEveryScale() {
+    QFETCH(int, percent);
+    QFETCH(qreal, scale);
+    Zoomed w;
+    FieldFromPicture(*w.mainF, {"....", ".*..", "...."});
+    w.state.Grid(1, 1).Value = 0;
+    w.state.Grid(2, 1).Value = 1;
+    w.state.Grid(3, 1).Value = CellFlagged;
+    w.state.Grid(4, 1).Value = CellQuestioned;
+    w.state.Grid(2, 2).Value = CellMineShown;
+    w.ZoomTo(percent);
+    const int size = w.Size();
+    QCOMPARE(size, 24 * percent / 100);
+    QVERIFY(RunPendingEvents());
+    const auto render = [&] {
+        QImage image((QSizeF(4 * size, 3 * size) * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        w.Board()->render(&image, QPoint(), QRegion(0, 0, 4 * size, 3 * size));
+        return image;
+    };
+    const QImage plain = render();
+    const QColor light = QtCanvas::ToQt(kButtonHighlight);
+    const QColor dark = QtCanvas::ToQt(kButtonShadow);
+    const QColor face = QtCanvas::ToQt(kButtonFace);
+    // The covered square (3, 3), in device pixels.
+    const DeviceRect square = ToDevicePixels(2 * size, 2 * size, 3 * size, 3 * size, scale);
+    for (int y = square.top; y < square.bottom; ++y) {
+        for (int x = square.left; x < square.right; ++x) {
+            const QColor seen = plain.pixelColor(x, y);
+            if (seen != light && seen != dark && seen != face)
+                QFAIL(
+                    qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(Name(seen))));
+        }
+    }
+    QCOMPARE(plain.pixelColor(square.left, (square.top + square.bottom) / 2), light);
+    QCOMPARE(plain.pixelColor(square.right - 1, (square.top + square.bottom) / 2), dark);
+    QCOMPARE(plain.pixelColor((square.left + square.right) / 2, square.bottom - 1), dark);
+
+    const int ring = CursorRingWidth(scale * ZoomFactor(size));
+    QVERIFY(ring >= CursorRingWidth(scale));
+    const Square faces[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {2, 2}, {3, 3}};
+    for (const Square at : faces) {
+        ClickSquare(w.Board(), Qt::MiddleButton, at, size);
+        const QImage before = render();
+        QTest::keyClick(w.Board(), Qt::Key_Left);
+        QCOMPARE(w.mainF->Controller().CursorSquare(), at);
+        QVERIFY(RunPendingEvents());
+        const QImage framed = render();
+        const DeviceRect box = ToDevicePixels((at.column - 1) * size, (at.row - 1) * size,
+                                              at.column * size, at.row * size, scale);
+        QString wrong = RingMismatch(before, framed, box, ring);
+        if (wrong.isEmpty()) {
+            const QString faint = FrameContrastFault(before, framed, box, 3 * ring);
+            if (!faint.isEmpty()) wrong = QStringLiteral("faint on the %1 side").arg(faint);
+        }
+        if (!wrong.isEmpty())
+            QFAIL(qPrintable(
+                QStringLiteral("square %1,%2 %3").arg(at.column).arg(at.row).arg(wrong)));
+    }
 }
 
 // The items "Größer" and "Kleiner" step the zoom, "Normalgröße" goes back
