@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/TBenutzerF.h"
@@ -95,6 +96,27 @@ QString CoveredSquareFault(const QImage& shot, Square square, int size, int beve
     }
     // The next square begins right after it with its own highlight.
     return expect(x + size, y + size / 2, light, "the next square's bevel");
+}
+
+// RingMismatch within a band along the box: the frame's two rings and a
+// device pixel on either side of them. The digits and marks inside the
+// square lie further in (from 9 of its 24 parts), and the band keeps the
+// comparison to what the frame may touch.
+QString RingMismatchAlongTheEdge(const QImage& plain, const QImage& framed, const DeviceRect& box,
+                                 int ring) {
+    for (int y = std::max(0, box.top - 1); y < std::min(plain.height(), box.bottom + 1); ++y) {
+        for (int x = std::max(0, box.left - 1); x < std::min(plain.width(), box.right + 1); ++x) {
+            const int fromEdge =
+                std::min({x - box.left, y - box.top, box.right - 1 - x, box.bottom - 1 - y});
+            if (fromEdge > 3 * ring) continue;
+            QColor expected = plain.pixelColor(x, y);
+            if (fromEdge >= 0 && fromEdge < ring) expected = QColor(255, 255, 255);
+            if (fromEdge >= ring && fromEdge < 3 * ring) expected = QColor(0, 0, 0);
+            if (framed.pixelColor(x, y) != expected)
+                return QStringLiteral("pixel %1,%2").arg(x).arg(y);
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -199,8 +221,8 @@ void ZoomTest::squaresStayCrispAtEveryScale_data() {
 // The board rendered at a screen's scale and a zoom: a covered square's
 // device pixels are its three colours only, never a blend of them, its
 // edges fall where the squares' own edges are rounded to, and the cursor's
-// frame is two whole rings of the zoomed width that stand out on every
-// face.
+// frame is two whole rings of the zoomed width, with nothing else changed
+// along them, that stand out on every face.
 void ZoomTest::squaresStayCrispAtEveryScale() {
     QFETCH(int, percent);
     QFETCH(qreal, scale);
@@ -252,7 +274,7 @@ void ZoomTest::squaresStayCrispAtEveryScale() {
         const QImage framed = render();
         const DeviceRect box = ToDevicePixels((at.column - 1) * size, (at.row - 1) * size,
                                               at.column * size, at.row * size, scale);
-        QString wrong = RingMismatch(before, framed, box, ring);
+        QString wrong = RingMismatchAlongTheEdge(before, framed, box, ring);
         if (wrong.isEmpty()) {
             const QString faint = FrameContrastFault(before, framed, box, 3 * ring);
             if (!faint.isEmpty()) wrong = QStringLiteral("faint on the %1 side").arg(faint);
