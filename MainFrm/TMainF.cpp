@@ -1,5 +1,6 @@
 #include "MainFrm/TMainF.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -26,6 +27,7 @@
 #include "MainFrm/MenuBarStyle.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/AccessibleNames.h"
+#include "Widgets/CursorKeys.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
@@ -65,6 +67,7 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
+    QCoreApplication::instance()->installEventFilter(this);
     NameParts();
     setMinimumSize(1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
@@ -146,18 +149,22 @@ void TMainF::BuildMenu() {
     Save1 = item(disk, "Save1", QStringLiteral("Speichern"), &TMainF::Save1Click);
     item(disk, "Laden1", QStringLiteral("Laden"), &TMainF::Laden1Click);
     // The view's items change the board's look alone: unlike the items
-    // above, neither they nor their check mark stop a reveal. The keys
-    // stand beside the captions; the window takes them itself, so that the
-    // keypad's keys stay a screen reader's.
+    // above, neither they nor their check mark stop a reveal. The zoom
+    // items show their keys, which act through them only while their menu
+    // is open; elsewhere the window takes the keys itself (keyPressEvent),
+    // so that the keypad's stay a screen reader's.
     QMenu* view = menu("Ansicht1", QStringLiteral("Ansicht"));
-    const auto zoomItem = [this, view](const char* name, const QString& title, ZoomChange change) {
+    const auto zoomItem = [this, view](const char* name, const QString& title, int key,
+                                       ZoomChange change) {
         QAction* action = view->addAction(title);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        action->setShortcutContext(Qt::WidgetShortcut);
         connect(action, &QAction::triggered, this, [this, change] { Run([&] { Zoom(change); }); });
     };
-    zoomItem("Groesser1", QStringLiteral("Größer\tStrg++"), ZoomChange::In);
-    zoomItem("Kleiner1", QStringLiteral("Kleiner\tStrg+-"), ZoomChange::Out);
-    zoomItem("Normal1", QStringLiteral("Normalgröße\tStrg+0"), ZoomChange::Normal);
+    zoomItem("Groesser1", QStringLiteral("Größer"), Qt::Key_Plus, ZoomChange::In);
+    zoomItem("Kleiner1", QStringLiteral("Kleiner"), Qt::Key_Minus, ZoomChange::Out);
+    zoomItem("Normal1", QStringLiteral("Normalgröße"), Qt::Key_0, ZoomChange::Normal);
     view->addSeparator();
     Kontrast1 = view->addAction(QStringLiteral("Hoher Kontrast"));
     Kontrast1->setObjectName(QStringLiteral("Kontrast1"));
@@ -356,6 +363,17 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    // With the menu open too, the keypad's zoom keys are a listening screen
+    // reader's: taken as plain keys, which nothing here acts on, they never
+    // reach the items' shortcuts. Qt asks whoever has the keyboard, so this
+    // window watches the whole application for it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QAccessible::isActive() && IsScreenReaderKey(*key) && ZoomChangeFor(*key)) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
     {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QVersionNumber>
 #include <QWheelEvent>
@@ -1133,6 +1135,25 @@ void AccessibilityTest::theKeypadsZoomKeysAreTheScreenReaders() {
     QCOMPARE(int(w.state.CellSize), 30);
     QTest::keyClick(w.Board(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(int(w.state.CellSize), 24);
+
+    // The menu "Ansicht" open: its items are read by their names alone,
+    // the keypad's plus leaves the zoom alone there too, the main
+    // keyboard's acts through the item.
+    QMenu* view = Find<QMenu>(w.mainF.get(), "Ansicht1");
+    QVERIFY(view != nullptr);
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(menu != nullptr);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i) names << menu->child(i)->text(QAccessible::Name);
+    QVERIFY2(names.contains(QStringLiteral("Größer")), qPrintable(names.join(u'|')));
+    QVERIFY2(names.contains(QStringLiteral("Hoher Kontrast")), qPrintable(names.join(u'|')));
+    w.mainF->menuBar()->setActiveAction(view->menuAction());
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Plus, padCtrl);
+    QCOMPARE(int(w.state.CellSize), 24);
+    QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(int(w.state.CellSize), 30);
+    view->hide();
 }
 
 void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data() {

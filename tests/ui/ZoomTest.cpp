@@ -293,9 +293,12 @@ void ZoomTest::menuItemsZoomAndKeepTheirLimits() {
     QAction* smaller = w.Item("Kleiner1");
     QAction* normal = w.Item("Normal1");
     QVERIFY(larger != nullptr && smaller != nullptr && normal != nullptr);
-    QCOMPARE(larger->text(), QStringLiteral("Größer\tStrg++"));
-    QCOMPARE(smaller->text(), QStringLiteral("Kleiner\tStrg+-"));
-    QCOMPARE(normal->text(), QStringLiteral("Normalgröße\tStrg+0"));
+    QCOMPARE(larger->text(), QStringLiteral("Größer"));
+    QCOMPARE(smaller->text(), QStringLiteral("Kleiner"));
+    QCOMPARE(normal->text(), QStringLiteral("Normalgröße"));
+    QCOMPARE(larger->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(smaller->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(normal->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QMenu* view = Find<QMenu>(w.mainF.get(), "Ansicht1");
     QVERIFY(view != nullptr);
     QCOMPARE(view->title(), QStringLiteral("Ansicht"));
