@@ -123,6 +123,7 @@ void TBenutzerF::BuildLayout() {
     Edit2 = NumberEdit(Panel2, "Edit2", 366);
     Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9, 447);
     Edit3 = NumberEdit(Panel2, "Edit3", 447);
+    for (QLabel* caption : {Label1, Label2, Label3}) TextOnButtonFace(caption);
     // Each edit is named by the label before it.
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);

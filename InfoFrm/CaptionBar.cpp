@@ -15,8 +15,12 @@ CaptionBar::CaptionBar(QWidget* window) : QWidget(window) {
 
 void CaptionBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
-    painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+    // The desktop's highlight, with its own text colour where that reads on
+    // it, or else black or white.
+    const QColor face = palette().color(QPalette::Active, QPalette::Highlight);
+    painter.fillRect(rect(), face);
+    painter.setPen(ReadableOn(face, palette().color(QPalette::Active, QPalette::HighlightedText),
+                              {Qt::black, Qt::white}));
     painter.setFont(font());
     painter.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      window()->windowTitle());

@@ -103,6 +103,7 @@ void TInfoF::BuildLayout() {
 
     Label2 = TextLabel(this, "Label2", QStringLiteral("V 0.00"), 47, 50);
     Label3 = TextLabel(this, "Label3", QStringLiteral("© Die Trabolin-Entwickler"), 129, 49);
+    for (QLabel* line : {Label1, Label2, Label3}) TextOnButtonFace(line);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -115,7 +116,9 @@ void TInfoF::BuildLayout() {
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
+    // The notice's aqua is fixed, and so is its text.
     SetColour(Memo1, QPalette::Base, kAqua);
+    SetColour(Memo1, QPalette::Text, ReadableOn(kAqua, QtCanvas::ToQt(kBlack), {}));
     Memo1->setGeometry(48, 73, 211, 144);
     Memo1->setAccessibleName(QStringLiteral("Hinweis"));
     // The lines above the text box head the notice in it. Said so, a
@@ -141,7 +144,12 @@ void TInfoF::BuildLayout() {
         new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(SansFont(19, true, false));
-    SetColour(BitBtn1, QPalette::ButtonText, kBlue);
+    // Blue on the desktop's button, where it reads there; on a dark button
+    // the desktop's own text colour.
+    const QPalette desktop = BitBtn1->palette();
+    SetColour(
+        BitBtn1, QPalette::ButtonText,
+        ReadableOn(desktop.color(QPalette::Button), kBlue, {desktop.color(QPalette::ButtonText)}));
     BitBtn1->setGeometry(183, 264, 118, 46);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });

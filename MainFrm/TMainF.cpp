@@ -92,6 +92,8 @@ void TMainF::BuildMenu() {
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setBold(false);
     bar->setFont(menuFont);
+    // Its titles stand on the window's fixed face, in the face's text colour.
+    TextOnButtonFace(bar);
     // Alt alone walks the menu line, with the item it stands on highlighted.
     auto* style = new MenuBarStyle;
     style->setParent(bar);
@@ -166,6 +168,8 @@ void TMainF::BuildLayout() {
     Panel3 = Counter(Panel1, "Panel3", QColor(255, 0, 0), 19);
     Panel3->setGeometry(4, 17, 73, 22);
     Label2 = TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9, SansFont(11));
+    TextOnButtonFace(Label1);
+    TextOnButtonFace(Label2);
     Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
     Panel4->setGeometry(82, 23, 53, 16);
     Image2 = new BonusButton(Artwork::BonusIcon(devicePixelRatioF()), Panel1);
@@ -242,6 +246,8 @@ void TMainF::BuildLayout() {
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setFixedWidth(50);
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    TextOnButtonFace(StatusPanel0);
+    TextOnButtonFace(StatusPanel1);
     status->addWidget(StatusPanel0);
     status->addWidget(StatusPanel1);
 

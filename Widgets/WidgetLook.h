@@ -3,6 +3,12 @@
 #include <QFont>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "Platform/Canvas.h"
+#include "Platform/Qt/QtCanvas.h"
 
 // A font by family and pixel size; where the family is missing, the
 // desktop's nearest font of the hinted kind.
@@ -24,5 +30,42 @@ inline QFont SansFont(int pixels, bool bold = false, bool italic = false) {
 inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// How much brighter the lighter of two colours is than the darker, as
+// readers perceive it (1 : 1 for the same colour, 21 : 1 for black on white).
+inline double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast text needs to be read with ease.
+inline constexpr double kReadableContrast = 4.5;
+
+// The text colour for a background: `preferred` where it reads on it, or
+// else whichever of `otherwise` reads best.
+inline QColor ReadableOn(const QColor& background, const QColor& preferred,
+                         std::initializer_list<QColor> otherwise) {
+    QColor best = preferred;
+    if (ContrastRatio(background, best) >= kReadableContrast) return best;
+    for (const QColor& colour : otherwise)
+        if (ContrastRatio(background, colour) > ContrastRatio(background, best)) best = colour;
+    return best;
+}
+
+// A text part on the fixed button face (a label, the menu line): its text
+// is as fixed as its face, so that it reads on every desktop.
+inline void TextOnButtonFace(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QtCanvas::ToQt(kButtonFace));
+    palette.setColor(QPalette::WindowText, QtCanvas::ToQt(kButtonText));
+    palette.setColor(QPalette::ButtonText, QtCanvas::ToQt(kButtonText));
     widget->setPalette(palette);
 }
