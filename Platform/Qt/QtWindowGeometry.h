@@ -12,7 +12,9 @@
 // has): 50 pixels above and below the client area of the main window, as
 // its 399-pixel form with a 223-pixel board has them. So the board area of
 // a window sized by the game's numbers is what those numbers were made
-// for. No window grows beyond the screen.
+// for. No window grows beyond the screen, nor, with the frame the window
+// system draws, beyond the part of it the desktop leaves to windows; and
+// where the program places its windows, the whole frame is kept there.
 class QtWindowGeometry : public WindowGeometry {
 public:
     static constexpr int kFrameWidth = 8;
@@ -26,8 +28,8 @@ public:
     int Top() const override { return window_.y(); }
     int Width() const override { return ClientSize().width() + kFrameWidth; }
     int Height() const override { return ClientSize().height() + kFrameHeight + MenuAdjust(); }
-    void SetLeft(int left) override { window_.move(left, window_.y()); }
-    void SetTop(int top) override { window_.move(window_.x(), top); }
+    void SetLeft(int left) override;
+    void SetTop(int top) override;
     void SetSize(int width, int height) override;
     FrameMargins CountedFrame() const override;
     FrameMargins DrawnFrame() const override;
@@ -38,10 +40,19 @@ public:
 
 private:
     class ResizeWatch;
+    class PlaceWatch;
 
     int MenuAdjust() const { return menuBar_ != nullptr ? kMenuLine - MenuHeight() : 0; }
     QSize ClientSize() const { return waitingSize_.value_or(window_.size()); }
     void Resize(QSize client);
+    // The frame the window system draws, or while it has drawn none yet,
+    // the counted one's caption and sides.
+    QMargins FrameEstimate() const;
+    // The nearest place to `at` (the frame's top-left corner) where the
+    // window lies in the work area.
+    QPoint InWorkArea(QPoint at) const;
+    // Moves (and if need be shrinks) the window into the work area.
+    void KeepInWorkArea();
 
     QWidget& window_;
     const QWidget* menuBar_;
@@ -51,4 +62,8 @@ private:
     bool leavingMaximised_ = false;
     std::optional<QSize> waitingSize_;
     std::unique_ptr<ResizeWatch> watch_;
+    std::unique_ptr<PlaceWatch> placeWatch_;
+    // Corrections made since the game last sized or placed the window: a
+    // window system that keeps the window where it is gets no more.
+    int corrections_ = 0;
 };
