@@ -8,8 +8,8 @@
 
 CaptionBar::CaptionBar(QWidget* window) : QWidget(window) {
     setObjectName(QStringLiteral("CaptionBar"));
-    setGeometry(0, 0, window->width(), kHeight);
-    setFont(SansFont(13, true));
+    setGeometry(0, 0, window->width(), Scaled(kHeight));
+    setFont(TextFont(13, true));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

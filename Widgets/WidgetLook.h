@@ -1,7 +1,10 @@
 #pragma once
 // The fonts and colours the windows are laid out with.
+#include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QPalette>
+#include <QRect>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,31 @@ inline QFont LayoutFont(const QString& family, QFont::StyleHint hint, int pixels
 // "MS Sans Serif", the windows' own font, or the nearest sans serif.
 inline QFont SansFont(int pixels, bool bold = false, bool italic = false) {
     return LayoutFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif, pixels, bold, italic);
+}
+
+// How much larger than the layout's own the windows' texts are: the
+// desktop's font (the application's) against the largest that desktops
+// start with, 11 points; never smaller. A player who chose a larger
+// desktop font gets the windows' texts, and the room for them, as much
+// larger.
+inline constexpr double kUsualDesktopPoints = 11.0;
+inline double TextScale() {
+    const QFont desktop = QApplication::font();
+    const double points =
+        desktop.pointSizeF() > 0 ? desktop.pointSizeF() : QFontInfo(desktop).pointSizeF();
+    return std::max(1.0, points / kUsualDesktopPoints);
+}
+
+// A length of the layout, grown with the texts.
+inline int Scaled(int pixels) { return static_cast<int>(std::lround(pixels * TextScale())); }
+inline QRect Scaled(const QRect& r) {
+    return {Scaled(r.x()), Scaled(r.y()), Scaled(r.width()), Scaled(r.height())};
+}
+
+// A window's text font: the sans serif of the layout, grown with the
+// desktop's font.
+inline QFont TextFont(int pixels, bool bold = false, bool italic = false) {
+    return SansFont(Scaled(pixels), bold, italic);
 }
 
 inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {

@@ -66,8 +66,8 @@ QRect WorkArea(const QWidget& window) {
 
 }  // namespace
 
-QtWindowGeometry::QtWindowGeometry(QWidget& window, const QWidget* menuBar)
-    : window_(window), menuBar_(menuBar) {
+QtWindowGeometry::QtWindowGeometry(QWidget& window, const QWidget* menuBar, int barsGrowth)
+    : window_(window), menuBar_(menuBar), barsGrowth_(barsGrowth) {
     if (ProgramPlacesWindows()) placeWatch_ = std::make_unique<PlaceWatch>(*this);
 }
 

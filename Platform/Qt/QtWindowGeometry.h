@@ -21,7 +21,10 @@ public:
     static constexpr int kFrameHeight = 31;
     static constexpr int kMenuLine = 19;
 
-    QtWindowGeometry(QWidget& window, const QWidget* menuBar = nullptr);
+    // `barsGrowth`: how much taller than the layout's the window's bars
+    // are (for a larger desktop font); the window grows by as much, so
+    // that the board keeps the room the game's numbers give it.
+    QtWindowGeometry(QWidget& window, const QWidget* menuBar = nullptr, int barsGrowth = 0);
     ~QtWindowGeometry() override;
 
     int Left() const override { return window_.x(); }
@@ -42,7 +45,9 @@ private:
     class ResizeWatch;
     class PlaceWatch;
 
-    int MenuAdjust() const { return menuBar_ != nullptr ? kMenuLine - MenuHeight() : 0; }
+    int MenuAdjust() const {
+        return (menuBar_ != nullptr ? kMenuLine - MenuHeight() : 0) - barsGrowth_;
+    }
     QSize ClientSize() const { return waitingSize_.value_or(window_.size()); }
     void Resize(QSize client);
     // The frame the window system draws, or while it has drawn none yet,
@@ -56,6 +61,7 @@ private:
 
     QWidget& window_;
     const QWidget* menuBar_;
+    int barsGrowth_;
     // A Wayland compositor lets a window out of its maximised state in its
     // own time, and a window must keep the maximised size until it has. A
     // size asked for meanwhile waits for the window's first resize after.
