@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "Artwork/Artwork.h"
 #include "Code/Board/BoardView.h"
@@ -73,7 +74,10 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     BuildMenu();
     BuildLayout();
     NameParts();
-    setMinimumSize(1, 1);
+    // With grown texts, the window keeps room for the counters and their
+    // captions however narrow the field.
+    const int countersEnd = std::max(Label2->geometry().right(), Panel4->geometry().right()) + 1;
+    setMinimumSize(TextScale() > 1 ? countersEnd + Scaled(4) : 1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
     Timer1 = new QTimer(this);

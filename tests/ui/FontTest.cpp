@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "BenutzerFrm/TBenutzerF.h"
+#include "Code/Rules/StartField.h"
 #include "InfoFrm/TInfoF.h"
 #include "MainFrm/TMainF.h"
 #include "tests/ui/support/UiHarness.h"
@@ -127,6 +128,18 @@ void FontTest::everyTextHasItsRoom() {
         auto* status = Find<QLabel>(w.mainF.get(), "StatusPanel0");
         QTRY_VERIFY_WITH_TIMEOUT(status->text() == QStringLiteral("15 x 10 = 150"), 10000);
         faults += Cramped(w.mainF.get(), leastPixels, looked);
+        // A field one square wide: the window as narrow as it gets.
+        w.state.Columns = 1;
+        w.state.Rows = 1;
+        w.state.MineCount = 0;
+        StartField(w.mainF->Game(), FieldSquares::Generate);
+        QVERIFY(RunPendingEvents());
+        faults += Cramped(w.mainF.get(), leastPixels, looked);
+        w.state.Columns = 15;
+        w.state.Rows = 10;
+        StartField(w.mainF->Game(), FieldSquares::Generate);
+        w.mainF->Window().SetSize(15 * 24 + 28, 10 * 24 + 178);
+        QVERIFY(RunPendingEvents());
         // The board keeps the room of the start-up window, 418 pixels high:
         // without the caption and frame (31), the menu line (19), the bars
         // (43, 45, 20) and the scroll bar (18), whatever they have grown to.
