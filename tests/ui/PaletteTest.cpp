@@ -284,7 +284,7 @@ void ReadMainWindow(TMainF& main, QList<Reading>& readings, const QString& palet
     reader.Text("Label2", QStringLiteral("Bomben"));
     reader.Text("Panel3", Find<QLabel>(&main, "Panel3")->text());
     reader.Text("Panel4", Find<QLabel>(&main, "Panel4")->text());
-    reader.Text("StatusPanel0", QStringLiteral(" = "));
+    reader.Text("StatusPanel0", QStringLiteral("15 x 10 = 150"));
     reader.Text("BitBtn2", QStringLiteral("Neu"));
     readings += reader.readings;
 }
@@ -364,6 +364,9 @@ void PaletteTest::everyTextIsReadable() {
         });
         w.mainF->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.mainF.get()));
+        // The counters and the field's size as the game shows them.
+        auto* status = Find<QLabel>(w.mainF.get(), "StatusPanel0");
+        QTRY_VERIFY_WITH_TIMEOUT(status->text() == QStringLiteral("15 x 10 = 150"), 10000);
         QVERIFY(RunPendingEvents());
         ReadMainWindow(*w.mainF, readings, palette);
 
