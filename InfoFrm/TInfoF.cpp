@@ -1,5 +1,6 @@
 #include "InfoFrm/TInfoF.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -145,12 +146,7 @@ void TInfoF::BuildLayout() {
         new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(TextFont(19, true, false));
-    // Blue on the desktop's button, where it reads there; on a dark button
-    // the desktop's own text colour.
-    const QPalette desktop = BitBtn1->palette();
-    SetColour(
-        BitBtn1, QPalette::ButtonText,
-        ReadableOn(desktop.color(QPalette::Button), kBlue, {desktop.color(QPalette::ButtonText)}));
+    ColourOk();
     BitBtn1->setGeometry(Scaled(QRect(183, 264, 118, 46)));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });
@@ -162,10 +158,21 @@ void TInfoF::BuildLayout() {
     BitBtn1->setFocus();
 }
 
+// "OK" in blue on the desktop's button, where blue reads there; on a dark
+// button in the desktop's own text colour. Again when the desktop's
+// colours change.
+void TInfoF::ColourOk() {
+    const QPalette desktop = QApplication::palette(BitBtn1);
+    SetColour(
+        BitBtn1, QPalette::ButtonText,
+        ReadableOn(desktop.color(QPalette::Button), kBlue, {desktop.color(QPalette::ButtonText)}));
+}
+
 // ---- Showing ------------------------------------------------------------
 
 bool TInfoF::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Run([this] { FormActivate(); });
+    if (event->type() == QEvent::ApplicationPaletteChange) ColourOk();
     return QDialog::event(event);
 }
 

@@ -337,6 +337,7 @@ class PaletteTest : public QObject {
 private slots:
     void everyTextIsReadable_data();
     void everyTextIsReadable();
+    void aChangedDesktopPaletteIsFollowed();
 
 private:
     QPalette original_;
@@ -394,6 +395,25 @@ void PaletteTest::everyTextIsReadable() {
     }
     QApplication::setPalette(before);
     const QStringList failures = Judge(palette, readings);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+// The desktop turns dark while the game runs: "OK" leaves its blue, which
+// reads no longer on the dark button.
+void PaletteTest::aChangedDesktopPaletteIsFollowed() {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(DesktopPalette(QStringLiteral("light")));
+    QList<Reading> readings;
+    {
+        GameWindows w;
+        w.infoF->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.infoF.get()));
+        QApplication::setPalette(DesktopPalette(QStringLiteral("dark")));
+        QVERIFY(RunPendingEvents());
+        ReadInformation(w.infoF.get(), readings, QStringLiteral("turned-dark-information"));
+    }
+    QApplication::setPalette(before);
+    const QStringList failures = Judge(QStringLiteral("turned dark"), readings);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
