@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "Artwork/Artwork.h"
 #include "Code/Board/BoardView.h"
@@ -34,10 +35,17 @@
 
 namespace {
 
+// The bars' heights in the layout; the bars with text grow with it.
 constexpr int kTopBarHeight = 43;
 constexpr int kScrollBarThickness = 18;
 constexpr int kBottomBarHeight = 45;
 constexpr int kStatusBarHeight = 20;
+
+// How much taller the bars are than the layout's, for the desktop's font.
+int BarsGrowth() {
+    return Scaled(kTopBarHeight) - kTopBarHeight + Scaled(kBottomBarHeight) - kBottomBarHeight +
+           Scaled(kStatusBarHeight) - kStatusBarHeight;
+}
 
 QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     auto* label = new QLabel(QStringLiteral("000000"), parent);
@@ -47,7 +55,7 @@ QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     label->setAutoFillBackground(true);
     SetColour(label, QPalette::Window, colour);
     SetColour(label, QPalette::WindowText, Qt::black);
-    label->setFont(SansFont(pixels, true));
+    label->setFont(TextFont(pixels, true));
     return label;
 }
 
@@ -57,16 +65,19 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     : QMainWindow(parent),
       GuardedHandlers(funky.platform.messages),
       game_{state, funky, *this},
-      geometry_(*this, menuBar()) {
+      geometry_(*this, menuBar(), BarsGrowth()) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Trabolin"));
     setWindowIcon(Artwork::WindowIcon());
-    setFont(SansFont(11, true));
+    setFont(TextFont(11, true));
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
     NameParts();
-    setMinimumSize(1, 1);
+    // With grown texts, the window keeps room for the counters and their
+    // captions however narrow the field.
+    const int countersEnd = std::max(Label2->geometry().right(), Panel4->geometry().right()) + 1;
+    setMinimumSize(TextScale() > 1 ? countersEnd + Scaled(4) : 1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
     Timer1 = new QTimer(this);
@@ -92,6 +103,8 @@ void TMainF::BuildMenu() {
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setBold(false);
     bar->setFont(menuFont);
+    // Its titles stand on the window's fixed face, in the face's text colour.
+    TextOnButtonFace(bar);
     // Alt alone walks the menu line, with the item it stands on highlighted.
     auto* style = new MenuBarStyle;
     style->setParent(bar);
@@ -160,17 +173,21 @@ void TMainF::BuildLayout() {
     Panel1 = new QFrame(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(kTopBarHeight);
-    Panel1->setFont(SansFont(19, true));
-    Label1 = TextLabel(Panel1, "Label1", QStringLiteral("Finden"), 22, 4, SansFont(11));
+    Panel1->setFixedHeight(Scaled(kTopBarHeight));
+    Panel1->setFont(TextFont(19, true));
+    Label1 =
+        TextLabel(Panel1, "Label1", QStringLiteral("Finden"), Scaled(22), Scaled(4), TextFont(11));
     Panel3 = Counter(Panel1, "Panel3", QColor(255, 0, 0), 19);
-    Panel3->setGeometry(4, 17, 73, 22);
-    Label2 = TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9, SansFont(11));
+    Panel3->setGeometry(Scaled(QRect(4, 17, 73, 22)));
+    Label2 =
+        TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), Scaled(89), Scaled(9), TextFont(11));
+    TextOnButtonFace(Label1);
+    TextOnButtonFace(Label2);
     Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
-    Panel4->setGeometry(82, 23, 53, 16);
+    Panel4->setGeometry(Scaled(QRect(82, 23, 53, 16)));
     Image2 = new BonusButton(Artwork::BonusIcon(devicePixelRatioF()), Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(312, 6, 32, 32);
+    Image2->setGeometry(312, Scaled(6), 32, 32);
     Image2->setToolTip(QStringLiteral("1 Bombenbonus"));
     connect(Image2, &QAbstractButton::clicked, this, [this] { Run([this] { Image2Click(); }); });
     column->addWidget(Panel1);
@@ -219,29 +236,31 @@ void TMainF::BuildLayout() {
     Panel2 = new QFrame(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(kBottomBarHeight);
+    Panel2->setFixedHeight(Scaled(kBottomBarHeight));
     // The bell, 6 pixels before the caption.
     BitBtn2 = new PictureButton(QStringLiteral("&Neu"), Artwork::BellIcon(devicePixelRatioF()), 6,
                                 Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(126, 3, 91, 40);
+    BitBtn2->setGeometry(Scaled(QRect(126, 3, 91, 40)));
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
     column->addWidget(Panel2);
     setCentralWidget(central);
 
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setFixedHeight(kStatusBarHeight);
+    status->setFixedHeight(Scaled(kStatusBarHeight));
     status->setSizeGripEnabled(false);
-    status->setFont(SansFont(11, false));
+    status->setFont(TextFont(11, false));
     StatusPanel0 = new QLabel(QStringLiteral("0000 x 0000 = 0000000"), status);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(120);
+    StatusPanel0->setFixedWidth(Scaled(120));
     StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanel1 = new QLabel(status);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(50);
+    StatusPanel1->setFixedWidth(Scaled(50));
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    TextOnButtonFace(StatusPanel0);
+    TextOnButtonFace(StatusPanel1);
     status->addWidget(StatusPanel0);
     status->addWidget(StatusPanel1);
 
@@ -298,8 +317,8 @@ void TMainF::SetVerticalRange(int maximum, bool enabled) {
 int TMainF::BoardWidth() const { return width() - kScrollBarThickness; }
 
 int TMainF::BoardHeight() const {
-    return height() - geometry_.MenuHeight() - kTopBarHeight - kScrollBarThickness -
-           kBottomBarHeight - kStatusBarHeight;
+    return height() - geometry_.MenuHeight() - Scaled(kTopBarHeight) - kScrollBarThickness -
+           Scaled(kBottomBarHeight) - Scaled(kStatusBarHeight);
 }
 
 int TMainF::TopBarWidth() const { return width(); }
