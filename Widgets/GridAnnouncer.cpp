@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "Code/Board/SpokenTexts.h"
 #include "Widgets/Announcer.h"
 #include "Widgets/GridAccessible.h"
 
@@ -45,9 +46,7 @@ bool FocusedRenameIsRead() {
     return read;
 }
 
-QString Place(Square square) {
-    return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
-}
+QString Place(Square square) { return QString::fromStdString(PositionText(square)); }
 
 }  // namespace
 
