@@ -4,9 +4,21 @@
 #include "Code/Board/BoardController.h"
 #include "Code/Rules/GameContext.h"
 
+// A game's field as the spoken texts read it.
+class GameFaces : public FaceGrid {
+public:
+    explicit GameFaces(const GameState& state) : state_(state) {}
+    int Columns() const override { return state_.Columns; }
+    int Rows() const override { return state_.Rows; }
+    SquareFace FaceAt(Square square) const override;
+
+private:
+    const GameState& state_;
+};
+
 class GameSurface : public BoardSurface {
 public:
-    explicit GameSurface(GameContext& game) : game_(game), faces_(game) {}
+    explicit GameSurface(GameContext& game) : game_(game), faces_(game.state) {}
 
     int Columns() const override;
     int Rows() const override;
@@ -22,18 +34,6 @@ public:
                     const std::function<void(Square)>& at) override;
 
 private:
-    // The running game's field as the spoken texts read it.
-    class GameFaces : public FaceGrid {
-    public:
-        explicit GameFaces(const GameContext& game) : game_(game) {}
-        int Columns() const override;
-        int Rows() const override;
-        SquareFace FaceAt(Square square) const override;
-
-    private:
-        const GameContext& game_;
-    };
-
     GameContext& game_;
     GameFaces faces_;
 };

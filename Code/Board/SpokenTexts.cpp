@@ -149,3 +149,22 @@ std::optional<Square> JumpTarget(const FaceGrid& grid, Square from, CursorMove d
         if (StillCovered(grid.FaceAt(at))) return at;
     return std::nullopt;
 }
+
+std::string MoveText(const FaceGrid& grid, Square square, const Settings& settings) {
+    std::string text = FaceText(grid.FaceAt(square));
+    if (settings.verbosity == Verbosity::Detailed)
+        text += ", " + std::to_string(CoveredNeighbours(grid, square)) + " verdeckt daneben";
+    switch (settings.position) {
+    case PositionSpoken::AfterFace:
+        return text + ", " + PositionText(square);
+    case PositionSpoken::BeforeFace:
+        return PositionText(square) + ", " + text;
+    case PositionSpoken::None:
+        break;
+    }
+    return text;
+}
+
+bool MoveTextSaysMore(const Settings& settings) {
+    return settings.verbosity != Verbosity::Short || settings.position != PositionSpoken::None;
+}
