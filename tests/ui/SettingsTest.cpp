@@ -45,6 +45,7 @@ private slots:
     void eachChangeIsThePlayersSettingsAtOnce();
     void aChangeDuringARevealLetsItEnd();
     void theSettingsSurviveARestart();
+    void outcomeSoundsPlayOnlyWhenTurnedOn();
 };
 
 // The item stands in the menu "Spiel", between "Information" and "ENDE";
@@ -196,6 +197,59 @@ void SettingsTest::theSettingsSurviveARestart() {
     }
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", realHome);
+}
+
+// The sounds per outcome are off at first: a key plays the click's cue
+// alone. Turned on in the dialog, each outcome has its sound after the
+// click's, played through the sound layer behind it.
+void SettingsTest::outcomeSoundsPlayOnlyWhenTurnedOn() {
+    Started w;
+    FieldFromPicture(*w.mainF, {"*..*", "....", "...."});
+    w.state.RevealPause = 0;
+    auto* board = Find<QWidget>(w.mainF.get(), "Image1");
+    board->setFocus();
+    QTRY_VERIFY(board->hasFocus());
+    const auto played = [&w] {
+        std::vector<std::string> names;
+        for (const auto& sound : w.platform.sounds)
+            names.push_back(sound.path.substr(w.funky.SoundFolder.size()) +
+                            (sound.after ? " after" : ""));
+        w.platform.sounds.clear();
+        return names;
+    };
+    CursorTo(board, w.mainF->Controller(), {2, 1});
+    played();
+    QTest::keyClick(board, Qt::Key_Space);  // a number
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_F);  // a flag
+    QTest::keyClick(board, Qt::Key_F);  // a question mark: the flag goes again
+    QTest::keyClick(board, Qt::Key_Home);
+    QTest::keyClick(board, Qt::Key_Left);  // the edge
+    QCOMPARE(played(), (std::vector<std::string>{"highlite.wav", "highlite.wav", "highlite.wav"}));
+
+    QDialog* dialog = w.Open();
+    QVERIFY(dialog != nullptr);
+    QCheckBox* sounds = Sounds(dialog);
+    sounds->setFocus();
+    QTest::keyClick(sounds, Qt::Key_Space);
+    QVERIFY(w.funky.settings.outcomeSounds);
+    Find<QPushButton>(dialog, "CloseButton")->click();
+    QTRY_VERIFY(!dialog->isVisible());
+    w.mainF->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QTRY_VERIFY(board->hasFocus());
+    CursorTo(board, w.mainF->Controller(), {3, 1});
+    played();
+    QTest::keyClick(board, Qt::Key_Space);  // a number
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_F);  // a flag
+    QTest::keyClick(board, Qt::Key_Down);
+    QTest::keyClick(board, Qt::Key_Down);  // the edge
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Return);  // a flood
+    QCOMPARE(played(), (std::vector<std::string>{"highlite.wav", "Zahl.wav after", "highlite.wav",
+                                                 "Fahne.wav after", "Rand.wav after",
+                                                 "highlite.wav", "Flut.wav after"}));
 }
 
 QTEST_MAIN(SettingsTest)
