@@ -123,10 +123,10 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool flo
         const Square square = *report.acted;
         const QString face = table->CellName(square.row - 1, square.column - 1);
         if (report.outcome == BoardOutcome::Lost)
-            return QStringLiteral("verloren: %1 in %2")
-                .arg(table->FaceName(square.row - 1, square.column - 1), Place(square));
+            return QString::fromStdString(
+                LossText(table->FaceName(square.row - 1, square.column - 1).toStdString(), square));
         // The rules' own count of the squares the move opened.
-        const QString opened = QStringLiteral("%1 Felder geöffnet").arg(report.opened);
+        const QString opened = QString::fromStdString(OpenedText(report.opened));
         // A flood's face was news when the flood started; its count is the
         // news at its end.
         if (floodTold) return report.opened > 1 ? opened : QString();

@@ -68,6 +68,12 @@ std::string PositionText(Square square) {
     return "Zeile " + std::to_string(square.row) + ", Spalte " + std::to_string(square.column);
 }
 
+std::string LossText(const std::string& face, Square square) {
+    return "verloren: " + face + " in " + PositionText(square);
+}
+
+std::string OpenedText(int opened) { return std::to_string(opened) + " Felder geöffnet"; }
+
 bool StillCovered(SquareFace face) {
     return face == SquareFace::Covered || face == SquareFace::Question;
 }

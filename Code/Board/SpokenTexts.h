@@ -59,6 +59,13 @@ inline constexpr int kFlagsNamed = 5;
 std::optional<Square> JumpTarget(const FaceGrid& grid, Square from, CursorMove direction);
 inline constexpr const char* kNoneLeftText = "kein verdecktes Feld mehr";
 
+// The loss, with the face of the square that was hit and where it stands:
+// "verloren: Mine in Zeile 1, Spalte 5".
+std::string LossText(const std::string& face, Square square);
+
+// How many squares a move's flood opened: "14 Felder geöffnet".
+std::string OpenedText(int opened);
+
 // A move that cannot go further.
 inline constexpr const char* kEdgeText = "Rand";
 

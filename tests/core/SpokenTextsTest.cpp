@@ -192,6 +192,11 @@ TEST(SpokenTexts, JumpGoesToTheNextCoveredSquare) {
     EXPECT_FALSE(JumpTarget(PictureGrid({"."}), {1, 1}, CursorMove::Down));
 }
 
+TEST(SpokenTexts, LossAndFloodCount) {
+    EXPECT_EQ(LossText(FaceText(SquareFace::Mine), {5, 1}), "verloren: Mine in Zeile 1, Spalte 5");
+    EXPECT_EQ(OpenedText(14), "14 Felder geöffnet");
+}
+
 TEST(SpokenTexts, EdgeAndNoneLeft) {
     EXPECT_STREQ(kEdgeText, "Rand");
     EXPECT_STREQ(kNoneLeftText, "kein verdecktes Feld mehr");
