@@ -202,6 +202,10 @@ private slots:
     void nothingIsToldWithoutAClient();
     void eachMomentIsSpokenOnce_data();
     void eachMomentIsSpokenOnce();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange();
+    void aMoveSaysWhatTheSettingsAsk_data();
+    void aMoveSaysWhatTheSettingsAsk();
     void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
     void keysDuringAFloodActAfterItInOrder();
     void aClickDuringAFloodIsCountedApart();
@@ -757,6 +761,51 @@ void AccessibilityTest::eachMomentIsSpokenOnce_data() {
     QTest::newRow("first key on the square that had the focus")
         << field << QPoint(2, 2) << QStringList{"Up", "Down", "click:2,2", "Space"}
         << QStringList{"1, Zeile 2, Spalte 2"};
+    // A move against the edge says so, each time.
+    QTest::newRow("the edge") << field << QPoint(1, 1) << QStringList{"Left", "Up", "Home"}
+                              << QStringList{"Rand", "Rand", "Rand"};
+    // A jump is read through the focus, as a move; with none left that
+    // way, the cursor stays and says so.
+    QTest::newRow("jumps") << field << QPoint(5, 1)
+                           << QStringList{"Return", "Ctrl+Left", "Ctrl+Down"}
+                           << QStringList{"=leer", "14 Felder geöffnet",
+                                          "kein verdecktes Feld mehr"};
+}
+
+// Each question key says its answer once, from the cursor's square, and
+// leaves the focus where it is. The field has two mines; the test opens
+// the square at 2,2 and flags 3,3 first (the cursor then on 3,3).
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("K: position") << int(Qt::Key_K) << QStringLiteral("Zeile 3, Spalte 3");
+    QTest::newRow("U: neighbours")
+        << int(Qt::Key_U)
+        << QStringLiteral(
+               "4 verdeckt: oben links 1, oben verdeckt, oben rechts verdeckt, "
+               "rechts verdeckt, links verdeckt");
+    QTest::newRow("Z: row") << int(Qt::Key_Z) << QStringLiteral("Zeile 3: 4 verdeckt, 1 Fahne");
+    QTest::newRow("S: column") << int(Qt::Key_S) << QStringLiteral("Spalte 3: 2 verdeckt, 1 Fahne");
+    QTest::newRow("L: flags") << int(Qt::Key_L) << QStringLiteral("1 Fahne: Zeile 3, Spalte 3");
+}
+
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange() {
+    QFETCH(int, key);
+    QFETCH(QString, spoken);
+    Game w({"*...*", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({3, 3});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    QCOMPARE(w.state.Grid(3, 3).Value, CellFlagged);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{3, 3}));
+    QVERIFY(w.platform.messages.empty());
 }
 
 void AccessibilityTest::eachMomentIsSpokenOnce() {
@@ -783,6 +832,64 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
     }
     QCOMPARE(Spoken(), Expected(spoken));
     QVERIFY(w.platform.messages.empty());
+}
+
+// A cursor move is read through the focus: the square under the cursor
+// says what the player's settings ask for (its face alone by default),
+// and the square left is named by its face again. Nothing else is said.
+// The test opens 2,2 (a 1) and starts from 1,2.
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("verbosity");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    const int none = int(PositionSpoken::None), after = int(PositionSpoken::AfterFace);
+    const int before = int(PositionSpoken::BeforeFace);
+    const int brief = int(Verbosity::Short), detailed = int(Verbosity::Detailed);
+    QTest::newRow("the face alone") << none << brief << int(Qt::Key_Right) << QStringLiteral("1");
+    QTest::newRow("position after")
+        << after << brief << int(Qt::Key_Right) << QStringLiteral("1, Zeile 2, Spalte 2");
+    QTest::newRow("position before")
+        << before << brief << int(Qt::Key_Right) << QStringLiteral("Zeile 2, Spalte 2, 1");
+    QTest::newRow("detailed") << none << detailed << int(Qt::Key_Down)
+                              << QStringLiteral("verdeckt, 2 verdeckt daneben");
+    QTest::newRow("detailed with the position")
+        << after << detailed << int(Qt::Key_Right)
+        << QStringLiteral("1, 8 verdeckt daneben, Zeile 2, Spalte 2");
+}
+
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk() {
+    QFETCH(int, position);
+    QFETCH(int, verbosity);
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    Game w({"*....", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({1, 2});
+    Settings settings;
+    settings.position = static_cast<PositionSpoken>(position);
+    settings.verbosity = static_cast<Verbosity>(verbosity);
+    ChangeSettings(w.funky, settings);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    const std::vector<Told> focus = HeardOf(QAccessible::Focus);
+    QCOMPARE(focus.size(), std::size_t{1});
+    QCOMPARE(focus.back().name, name);
+    QVERIFY(Spoken().isEmpty());
+    // The square left, 1,2, is named by its face again, when its name said
+    // more.
+    int leftRenamed = 0;
+    for (const Told& told : CellRenames())
+        if (told.row == 1 && told.column == 0 && told.name == QStringLiteral("verdeckt"))
+            ++leftRenamed;
+    QCOMPARE(leftRenamed, name == QStringLiteral("1") ? 0 : 1);
+    // The position key says the position alone, whatever the settings.
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_K);
+    QVERIFY(Spoken().size() == 1 && Spoken().front().startsWith(QStringLiteral("Zeile ")));
+    QVERIFY(!Spoken().front().contains(QStringLiteral("daneben")));
 }
 
 // A flood of this field from the top left corner opens the first two
@@ -1041,6 +1148,11 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(Spoken(),
              Expected(mined ? QStringList({"=frei", "=Mine"}) : QStringList({"=Mine", "=frei"})));
+    // K says where the cursor stands, as on the board.
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_K);
+    QCOMPARE(Spoken(),
+             QStringList{QStringLiteral("Zeile %1, Spalte %2").arg(cursor.row).arg(cursor.column)});
 
     // "OK" takes the numbers over and says the field it made.
     auto* ok = Find<QAbstractButton>(w.benutzerF.get(), "BitBtn1");
@@ -1073,6 +1185,7 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone_data() {
     QTest::newRow("4: Left") << int(Qt::Key_Left) << pad;
     QTest::newRow("5: Clear") << int(Qt::Key_Clear) << pad;
     QTest::newRow("6: Right") << int(Qt::Key_Right) << pad;
+    QTest::newRow("Ctrl+6: a jump right") << int(Qt::Key_Right) << int(pad | Qt::ControlModifier);
     QTest::newRow("1: End") << int(Qt::Key_End) << pad;
     QTest::newRow("Ctrl+1: Ctrl+End") << int(Qt::Key_End) << int(pad | Qt::ControlModifier);
     QTest::newRow("2: Down") << int(Qt::Key_Down) << pad;
