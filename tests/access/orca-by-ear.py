@@ -633,10 +633,8 @@ ROW_READ = ["verdeckt.\nverdeckt"]
 # second even when Orca reads the cell alone (the times printed show it).
 # Orca 48's braille line follows the reading.
 #
-# Going from one menu to the next, Orca says the next menu's item but not
-# the menu's name (the menu bar keeps the keyboard meanwhile, so the board
-# is never read while a menu is open).
-MENU_GAP = "the next menu's name is not said, only its item"
+# While a menu is open the board is never read: going from one menu to
+# the next, the menu bar keeps the keyboard meanwhile.
 BOARD_IN_MENU = ["Spielfeld"]
 
 # Orca 43 reads an edit's value once more as it takes the focus, cut short
@@ -652,24 +650,23 @@ OPENED_BY_WHERE_AM_I = (["leer", "Felder ge\u00f6ffnet", "Gel\u00f6st"],
                         "the where-am-I key (KP_Enter) opened the square; no key that Orca "
                         "binds may act on the board while a screen reader listens")
 
-# The menus by ear, one key at a time, each waiting for the item Orca
-# says, as a player listens before the next key: (key, where it leads,
-# the item Orca says there, what this Orca leaves out there).
-F10_SPIEL = ("F10", "the menu \"Spiel\"", "Information", {})
-RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", "Steigend",
-                  dict(wanted=["Spielart"], known_gap=MENU_GAP))
-RIGHT_DISK = ("Right", "the menu \"Disk\"", "Laden", dict(wanted=["Disk"], known_gap=MENU_GAP))
-DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", "Zufallsgr\u00f6\u00dfe", {})
-DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", "Benutzerdeffiniert", {})
+# The menus by ear, one key at a time, each waiting for the words Orca
+# says, as a player listens before the next key: (key, where it leads, the
+# words Orca says there: the highlighted item, and the menu's name where a
+# menu opens).
+F10_SPIEL = ("F10", "the menu \"Spiel\"", ["Information", "Men\u00fc Spiel"])
+RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", ["Steigend", "Men\u00fc Spielart"])
+RIGHT_DISK = ("Right", "the menu \"Disk\"", ["Laden", "Men\u00fc Disk"])
+DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", ["Zufallsgr\u00f6\u00dfe"])
+DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", ["Benutzerdeffiniert"])
 
 
 def through_menus(what, steps, before=None):
-    """The moments of going through the menus: each key, its item said and
+    """The moments of going through the menus: each key, its words said and
     the board never read while a menu is open."""
-    return [Moment(f"{what}: {key}, {where}", [key], must_contain=[item],
-                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None,
-                   **gap)
-            for number, (key, where, item, gap) in enumerate(steps)]
+    return [Moment(f"{what}: {key}, {where}", [key], must_contain=words,
+                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None)
+            for number, (key, where, words) in enumerate(steps)]
 
 
 MOMENTS = [

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QVersionNumber>
 #include <QWheelEvent>
@@ -218,6 +220,8 @@ private slots:
     void aMessageIsReadAsItIsHeard_data();
     void aMessageIsReadAsItIsHeard();
     void theEditorsNewsComesWithoutItsCaption();
+    void anOpenedMenuIsNamedAfterItsItem_data();
+    void anOpenedMenuIsNamedAfterItsItem();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -1248,6 +1252,67 @@ void AccessibilityTest::theEditorsNewsComesWithoutItsCaption() {
 #endif
     }
     w.benutzerF->hide();
+}
+
+// A menu opened by keyboard is named as news, after the focus of its
+// highlighted item, which a screen reader has read by then: the screen
+// readers of this time say no menu's name with its item. Each step is
+// "KEY|MENU LINE'S HIGHLIGHT|NEWS": a key, the title then highlighted on the
+// menu line (none once the menus are left) and the news it adds, if any.
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("F10") << QStringList{"F10|Spiel|Menü Spiel", "Escape||"};
+    QTest::newRow("F10, Right, Right, Left")
+        << QStringList{"F10|Spiel|Menü Spiel", "Right|Spielart|Menü Spielart",
+                       "Right|Disk|Menü Disk", "Left|Spielart|Menü Spielart", "Escape||"};
+    QTest::newRow("Alt, Right, Down")
+        << QStringList{"Alt|Spiel|", "Right|Spielart|", "Down|Spielart|Menü Spielart", "Escape||"};
+}
+
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem() {
+    QFETCH(QStringList, steps);
+    Game w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    QMenuBar* bar = w.mainF->menuBar();
+    Heard().clear();
+    QStringList news;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('|'));
+        const QKeySequence key(parts[0]);
+        QWidget* to = QApplication::activePopupWidget() != nullptr
+                          ? QApplication::activePopupWidget()
+                          : QApplication::focusWidget();
+        if (parts[0] == QLatin1String("Alt")) {
+            QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(to, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(to, static_cast<Qt::Key>(key[0].key()));
+        }
+        QTRY_COMPARE(bar->activeAction() != nullptr ? bar->activeAction()->text() : QString(),
+                     parts[1]);
+        if (!parts[2].isEmpty()) news << parts[2];
+        QTRY_COMPARE(Spoken(), news);
+    }
+    // Each name came after its menu's highlighted item had the focus.
+    std::vector<Told> heard = Heard();
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i].spoken.isEmpty()) continue;
+        auto focus =
+            std::find_if(heard.rbegin() + static_cast<long>(heard.size() - i), heard.rend(),
+                         [](const Told& told) { return told.type == QAccessible::Focus; });
+        QVERIFY2(focus != heard.rend(), qPrintable(heard[i].spoken));
+        auto* menu = qobject_cast<QMenu*>(focus->object);
+        QVERIFY2(menu != nullptr, qPrintable(heard[i].spoken));
+        QCOMPARE(QStringLiteral("Menü ") + menu->title(), heard[i].spoken);
+        QVERIFY(focus->focused);
+        // The item highlighted as the menu opens: its first that is enabled.
+        const QList<QAction*> items = menu->actions();
+        auto first = std::find_if(items.begin(), items.end(),
+                                  [](const QAction* item) { return item->isEnabled(); });
+        QVERIFY(first != items.end());
+        QCOMPARE(focus->name, (*first)->text());
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
