@@ -650,6 +650,13 @@ OPENED_BY_WHERE_AM_I = (["leer", "Felder ge\u00f6ffnet", "Gel\u00f6st"],
                         "the where-am-I key (KP_Enter) opened the square; no key that Orca "
                         "binds may act on the board while a screen reader listens")
 
+# Orca 43 keeps its Orca key (Insert in the desktop layout) and hands on a
+# key held with it that is no command of its own as if it were pressed
+# alone: Insert+Return as Return, which would open the square (a 1 there).
+OPENED_BY_ORCA_KEY = ([Alone("1"), "Felder ge\u00f6ffnet"],
+                      "Insert+Return opened the square; a key held with the Orca key must "
+                      "never act on the board while a screen reader listens")
+
 # The menus by ear, one key at a time, each waiting for the words Orca
 # says, as a player listens before the next key: (key, where it leads, the
 # words Orca says there: the highlighted item, and the menu's name where a
@@ -700,6 +707,11 @@ MOMENTS = [
     Moment("I on the loaded field", ["i"],
            must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
     Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
+    # A key held with the Orca key is Orca's: back and forth after it, once
+    # Orca is quiet, the square is still covered.
+    Moment("Insert+Return leaves the square covered", ["Left", "Right"],
+           before=lambda: press(["Insert+Return"]), must_contain=["verdeckt"],
+           faults=[OPENED_BY_ORCA_KEY]),
     # The square's face, said on its own: a 1 within other words (a place,
     # the 10 of a size) is not it.
     Moment("Space opens a count", ["space"], must_contain=[Alone("1")]),
