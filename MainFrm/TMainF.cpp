@@ -1,5 +1,6 @@
 #include "MainFrm/TMainF.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -27,6 +28,7 @@
 #include "MainFrm/MenuBarStyle.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/AccessibleNames.h"
+#include "Widgets/Announcer.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
 #include "Widgets/Labels.h"
@@ -357,6 +359,23 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    // A screen reader names a menu's item, never the menu it opens in:
+    // Qt gives the open menu its title as its name, but the screen readers
+    // of Qt's time (Orca 43 and 48) say no name of an item's menu, and
+    // leave out a focus on the menu itself that its item's focus follows
+    // at once. So the menu's name is told as news, after its highlighted
+    // item, which the screen reader then has read: news told before it
+    // would be cut short by the new focus.
+    if (event->type() == QEvent::Show && QAccessible::isActive()) {
+        if (auto* opened = qobject_cast<QMenu*>(watched)) {
+            const auto tell = [opened] {
+                if (QApplication::activePopupWidget() != opened) return;
+                Announce(QAccessible::queryAccessibleInterface(opened),
+                         QStringLiteral("Menü %1").arg(opened->accessibleName()));
+            };
+            QTimer::singleShot(0, opened, tell);
+        }
+    }
     if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
     {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QVersionNumber>
 #include <QWheelEvent>
@@ -26,6 +28,7 @@
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
+#include "Platform/Qt/GuardedApplication.h"
 #include "Widgets/GridAccessible.h"
 #include "Widgets/GridAnnouncer.h"
 #include "tests/support/GridCounts.h"
@@ -222,6 +225,8 @@ private slots:
     void aMessageIsReadAsItIsHeard_data();
     void aMessageIsReadAsItIsHeard();
     void theEditorsNewsComesWithoutItsCaption();
+    void anOpenedMenuIsNamedAfterItsItem_data();
+    void anOpenedMenuIsNamedAfterItsItem();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -1222,26 +1227,54 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data()
     QTest::addColumn<int>("readerModifiers");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("editor");
+    // The screen reader keeps its key, so that no window sees it (Orca 43
+    // does); otherwise it answers late and Qt hands the key on.
+    QTest::addColumn<bool>("kept");
     const int insert = Qt::Key_Insert, caps = Qt::Key_CapsLock, none = Qt::NoModifier;
     const int pad = Qt::KeypadModifier;
-    QTest::newRow("Insert+Return: where-am-I") << insert << none << int(Qt::Key_Return) << false;
-    QTest::newRow("Insert+Space") << insert << none << int(Qt::Key_Space) << false;
-    QTest::newRow("Insert+F") << insert << none << int(Qt::Key_F) << false;
-    QTest::newRow("Insert+I") << insert << none << int(Qt::Key_I) << false;
-    QTest::newRow("Insert+Down") << insert << none << int(Qt::Key_Down) << false;
-    QTest::newRow("keypad Insert+Return") << insert << pad << int(Qt::Key_Return) << false;
-    QTest::newRow("Caps Lock+Return: where-am-I") << caps << none << int(Qt::Key_Return) << false;
-    QTest::newRow("Caps Lock+Space") << caps << none << int(Qt::Key_Space) << false;
-    QTest::newRow("Caps Lock+Left") << caps << none << int(Qt::Key_Left) << false;
-    QTest::newRow("editor: Insert+Space") << insert << none << int(Qt::Key_Space) << true;
-    QTest::newRow("editor: Caps Lock+Return") << caps << none << int(Qt::Key_Return) << true;
+    auto row = [](const char* tag, int readerKey, int readerModifiers, Qt::Key key, bool editor,
+                  bool kept) {
+        QTest::newRow(tag) << readerKey << readerModifiers << int(key) << editor << kept;
+    };
+    row("Insert+Return: where-am-I", insert, none, Qt::Key_Return, false, false);
+    row("Insert+Space", insert, none, Qt::Key_Space, false, false);
+    row("Insert+F", insert, none, Qt::Key_F, false, false);
+    row("Insert+I", insert, none, Qt::Key_I, false, false);
+    row("Insert+Down", insert, none, Qt::Key_Down, false, false);
+    row("keypad Insert+Return", insert, pad, Qt::Key_Return, false, false);
+    row("Caps Lock+Return: where-am-I", caps, none, Qt::Key_Return, false, false);
+    row("Caps Lock+Space", caps, none, Qt::Key_Space, false, false);
+    row("Caps Lock+Left", caps, none, Qt::Key_Left, false, false);
+    row("editor: Insert+Space", insert, none, Qt::Key_Space, true, false);
+    row("editor: Caps Lock+Return", caps, none, Qt::Key_Return, true, false);
+    row("Insert kept, Return", insert, none, Qt::Key_Return, false, true);
+    row("Insert kept, Space", insert, none, Qt::Key_Space, false, true);
+    row("Insert kept, Down", insert, none, Qt::Key_Down, false, true);
+    row("Caps Lock kept, Return", caps, none, Qt::Key_Return, false, true);
+    row("editor: Insert kept, Space", insert, none, Qt::Key_Space, true, true);
 }
+
+// Stands in for Qt's bridge to a screen reader that keeps its own key: an
+// event filter on the application, which sees the keys after the
+// application object and drops that key before any window sees it.
+class KeepsKey : public QObject {
+public:
+    explicit KeepsKey(int key) : key_(key) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        return isKey && static_cast<QKeyEvent*>(event)->key() == key_;
+    }
+
+private:
+    int key_;
+};
 
 void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QFETCH(int, readerKey);
     QFETCH(int, readerModifiers);
     QFETCH(int, key);
     QFETCH(bool, editor);
+    QFETCH(bool, kept);
     Game w({"........", "........", "........", "...*....", "........"});
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({4, 2});
@@ -1253,6 +1286,8 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
     }
+    KeepsKey keeps(readerKey);
+    if (kept) qApp->installEventFilter(&keeps);
     auto editorMines = [&w] {
         int mines = 0;
         for (int r = 1; r <= w.editor.EditorRows; ++r)
@@ -1269,6 +1304,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QTest::keyClick(target, Qt::Key(key));
     QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
     QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
+    qApp->removeEventFilter(&keeps);
     QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
     QCOMPARE(editorMines(), editorMinesBefore);
     QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
@@ -1363,5 +1399,74 @@ void AccessibilityTest::theEditorsNewsComesWithoutItsCaption() {
     w.benutzerF->hide();
 }
 
-QTEST_MAIN(AccessibilityTest)
+// A menu opened by keyboard is named as news, after the focus of its
+// highlighted item, which a screen reader has read by then: the screen
+// readers of this time say no menu's name with its item. Each step is
+// "KEY|MENU LINE'S HIGHLIGHT|NEWS": a key, the title then highlighted on the
+// menu line (none once the menus are left) and the news it adds, if any.
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("F10") << QStringList{"F10|Spiel|Menü Spiel", "Escape||"};
+    QTest::newRow("F10, Right, Right, Left")
+        << QStringList{"F10|Spiel|Menü Spiel", "Right|Spielart|Menü Spielart",
+                       "Right|Disk|Menü Disk", "Left|Spielart|Menü Spielart", "Escape||"};
+    QTest::newRow("Alt, Right, Down")
+        << QStringList{"Alt|Spiel|", "Right|Spielart|", "Down|Spielart|Menü Spielart", "Escape||"};
+}
+
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem() {
+    QFETCH(QStringList, steps);
+    Game w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    QMenuBar* bar = w.mainF->menuBar();
+    Heard().clear();
+    QStringList news;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('|'));
+        const QKeySequence key(parts[0]);
+        QWidget* to = QApplication::activePopupWidget() != nullptr
+                          ? QApplication::activePopupWidget()
+                          : QApplication::focusWidget();
+        if (parts[0] == QLatin1String("Alt")) {
+            QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(to, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(to, static_cast<Qt::Key>(key[0].key()));
+        }
+        QTRY_COMPARE(bar->activeAction() != nullptr ? bar->activeAction()->text() : QString(),
+                     parts[1]);
+        if (!parts[2].isEmpty()) news << parts[2];
+        QTRY_COMPARE(Spoken(), news);
+    }
+    // Each name came after its menu's highlighted item had the focus.
+    std::vector<Told> heard = Heard();
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i].spoken.isEmpty()) continue;
+        auto focus =
+            std::find_if(heard.rbegin() + static_cast<long>(heard.size() - i), heard.rend(),
+                         [](const Told& told) { return told.type == QAccessible::Focus; });
+        QVERIFY2(focus != heard.rend(), qPrintable(heard[i].spoken));
+        auto* menu = qobject_cast<QMenu*>(focus->object);
+        QVERIFY2(menu != nullptr, qPrintable(heard[i].spoken));
+        QCOMPARE(QStringLiteral("Menü ") + menu->title(), heard[i].spoken);
+        QVERIFY(focus->focused);
+        // The item highlighted as the menu opens: its first that is enabled.
+        const QList<QAction*> items = menu->actions();
+        auto first = std::find_if(items.begin(), items.end(),
+                                  [](const QAction* item) { return item->isEnabled(); });
+        QVERIFY(first != items.end());
+        QCOMPARE(focus->name, (*first)->text());
+    }
+}
+
+// The game's own application object, which sees every key before any event
+// filter does.
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    AccessibilityTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "AccessibilityTest.moc"
