@@ -37,7 +37,7 @@ constexpr int kBottomBarHeight = 30;
 
 // The edits' fixed-pitch system font, or the nearest monospace one.
 QFont EditFont() {
-    QFont font = LayoutFont(QStringLiteral("Fixedsys"), QFont::Monospace, 12);
+    QFont font = LayoutFont(QStringLiteral("Fixedsys"), QFont::Monospace, Scaled(12));
     font.setFixedPitch(true);
     return font;
 }
@@ -45,7 +45,7 @@ QFont EditFont() {
 QFrame* Bar(QWidget* parent, const char* name, int height) {
     auto* bar = Named(new QFrame(parent), name);
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    bar->setFixedHeight(height);
+    bar->setFixedHeight(Scaled(height));
     return bar;
 }
 
@@ -53,8 +53,8 @@ QFrame* Bar(QWidget* parent, const char* name, int height) {
 // layout was made for, it moves left so as to end before `limit`, the edit
 // beside it.
 QLabel* Caption(QWidget* parent, const char* name, const QString& text, int x, int y, int limit) {
-    auto* label = TextLabel(parent, name, text, x, y);
-    label->move(std::min(x, limit - 2 - label->width()), y);
+    auto* label = TextLabel(parent, name, text, Scaled(x), Scaled(y));
+    label->move(std::min(Scaled(x), Scaled(limit) - 2 - label->width()), Scaled(y));
     return label;
 }
 
@@ -63,13 +63,13 @@ QLineEdit* NumberEdit(QWidget* parent, const char* name, int x) {
     auto* edit = Named(new FocusMarked<QLineEdit>(0, parent), name);
     edit->setFont(EditFont());
     edit->setMaxLength(3);
-    edit->setGeometry(x, 5, 31, 23);
+    edit->setGeometry(Scaled(QRect(x, 5, 31, 23)));
     return edit;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
     auto* button = Named(new FocusMarked<QPushButton>(FocusMark::kButtonInset, text, parent), name);
-    button->setGeometry(place);
+    button->setGeometry(Scaled(place));
     return button;
 }
 
@@ -96,10 +96,10 @@ TBenutzerF::TBenutzerF(EditorField& field, GameContext& game, QWidget* parent)
     setObjectName(QStringLiteral("BenutzerF"));
     setWindowTitle(QStringLiteral("Benutzerdeffiniert"));
     setModal(false);
-    setFont(SansFont(11));
+    setFont(TextFont(11));
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildLayout();
-    geometry_.SetSize(kOuterWidth, kOuterHeight);
+    geometry_.SetSize(Scaled(kOuterWidth), Scaled(kOuterHeight));
     Run([this] { FormCreate(); });
 }
 
@@ -110,13 +110,13 @@ void TBenutzerF::BuildLayout() {
 
     Panel2 = Bar(this, "Panel2", kTopBarHeight);
     Panel1 = Named(new QLabel(Panel2), "Panel1");
-    Panel1->setGeometry(6, 5, 253, 21);
+    Panel1->setGeometry(Scaled(QRect(6, 5, 253, 21)));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setAutoFillBackground(true);
     SetColour(Panel1, QPalette::Window, QColor(0, 255, 255));
     SetColour(Panel1, QPalette::WindowText, Qt::black);
-    Panel1->setFont(SansFont(11, true));
+    Panel1->setFont(TextFont(11, true));
     Panel1->setFocusPolicy(Qt::NoFocus);
     Label1 = Caption(Panel2, "Label1", QStringLiteral("Länge"), 264, 9, 297);
     Edit1 = NumberEdit(Panel2, "Edit1", 297);
@@ -124,6 +124,7 @@ void TBenutzerF::BuildLayout() {
     Edit2 = NumberEdit(Panel2, "Edit2", 366);
     Label3 = Caption(Panel2, "Label3", QStringLiteral("Mienen"), 405, 9, 447);
     Edit3 = NumberEdit(Panel2, "Edit3", 447);
+    for (QLabel* caption : {Label1, Label2, Label3}) TextOnButtonFace(caption);
     // Each edit is named by the label before it.
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);

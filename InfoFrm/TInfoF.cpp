@@ -1,5 +1,6 @@
 #include "InfoFrm/TInfoF.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -37,7 +38,7 @@ QLabel* PictureLabel(QWidget* parent, const char* name, const QPixmap& pixmap, i
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setPixmap(pixmap);
-    label->setGeometry(x, y, 32, 32);
+    label->setGeometry(Scaled(x), Scaled(y), 32, 32);
     return label;
 }
 
@@ -73,9 +74,9 @@ TInfoF::TInfoF(Funky& funky, QWidget* parent, bool ownTitleBar)
     setWindowFlags(ownTitleBar ? Qt::Dialog | Qt::FramelessWindowHint
                                : Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Trabollin"));
-    setFont(SansFont(11, false, false));
+    setFont(TextFont(11, false, false));
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(Scaled(kClientWidth), Scaled(kClientHeight));
     BuildLayout();
     if (ownTitleBar) AddOwnTitleBar();
 }
@@ -83,26 +84,28 @@ TInfoF::TInfoF(Funky& funky, QWidget* parent, bool ownTitleBar)
 // The client area moves down below a title bar of the dialog's own.
 void TInfoF::AddOwnTitleBar() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        child->move(child->x(), child->y() + CaptionBar::kHeight);
-    setFixedSize(kClientWidth, kClientHeight + CaptionBar::kHeight);
+        child->move(child->x(), child->y() + Scaled(CaptionBar::kHeight));
+    setFixedSize(Scaled(kClientWidth), Scaled(kClientHeight) + Scaled(CaptionBar::kHeight));
     new CaptionBar(this);
 }
 
 void TInfoF::BuildLayout() {
     const qreal dpr = devicePixelRatioF();
 
-    Label1 = TextLabel(this, "Label1", QStringLiteral("Willkommen zu"), 46, 4);
+    Label1 = TextLabel(this, "Label1", QStringLiteral("Willkommen zu"), Scaled(46), Scaled(4));
 
     Panel1 = new QLabel(QStringLiteral("Trabolin"), this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setFont(LayoutFont(QStringLiteral("Arial"), QFont::SansSerif, 27, true, true));
+    Panel1->setFont(LayoutFont(QStringLiteral("Arial"), QFont::SansSerif, Scaled(27), true, true));
     SetColour(Panel1, QPalette::WindowText, kBlue);
-    Panel1->setGeometry(45, 19, 217, 30);
+    Panel1->setGeometry(Scaled(QRect(45, 19, 217, 30)));
 
-    Label2 = TextLabel(this, "Label2", QStringLiteral("V 0.00"), 47, 50);
-    Label3 = TextLabel(this, "Label3", QStringLiteral("© Die Trabolin-Entwickler"), 129, 49);
+    Label2 = TextLabel(this, "Label2", QStringLiteral("V 0.00"), Scaled(47), Scaled(50));
+    Label3 = TextLabel(this, "Label3", QStringLiteral("© Die Trabolin-Entwickler"), Scaled(129),
+                       Scaled(49));
+    for (QLabel* line : {Label1, Label2, Label3}) TextOnButtonFace(line);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -115,8 +118,10 @@ void TInfoF::BuildLayout() {
     Memo1->setFocusPolicy(Qt::StrongFocus);
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
+    // The notice's aqua is fixed, and so is its text.
     SetColour(Memo1, QPalette::Base, kAqua);
-    Memo1->setGeometry(48, 73, 211, 144);
+    SetColour(Memo1, QPalette::Text, ReadableOn(kAqua, QtCanvas::ToQt(kBlack), {}));
+    Memo1->setGeometry(Scaled(QRect(48, 73, 211, 144)));
     Memo1->setAccessibleName(QStringLiteral("Hinweis"));
     // The lines above the text box head the notice in it. Said so, a
     // screen reader reads them with the dialog's description (which holds
@@ -133,16 +138,16 @@ void TInfoF::BuildLayout() {
     BitBtn2 = new PictureButton(QStringLiteral("Beschreibung"), Artwork::BookIcon(dpr),
                                 kDescriptionSpacing, this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setFont(SansFont(13, true, true));
-    BitBtn2->setGeometry(3, 264, 148, 46);
+    BitBtn2->setFont(TextFont(13, true, true));
+    BitBtn2->setGeometry(Scaled(QRect(3, 264, 148, 46)));
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
 
     BitBtn1 =
         new PictureButton(QStringLiteral("OK"), Artwork::SmallMineIcon(dpr), kOkSpacing, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(SansFont(19, true, false));
-    SetColour(BitBtn1, QPalette::ButtonText, kBlue);
-    BitBtn1->setGeometry(183, 264, 118, 46);
+    BitBtn1->setFont(TextFont(19, true, false));
+    ColourOk();
+    BitBtn1->setGeometry(Scaled(QRect(183, 264, 118, 46)));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Run([this] { BitBtn1Click(); }); });
 
@@ -153,10 +158,21 @@ void TInfoF::BuildLayout() {
     BitBtn1->setFocus();
 }
 
+// "OK" in blue on the desktop's button, where blue reads there; on a dark
+// button in the desktop's own text colour. Again when the desktop's
+// colours change.
+void TInfoF::ColourOk() {
+    const QPalette desktop = QApplication::palette(BitBtn1);
+    SetColour(
+        BitBtn1, QPalette::ButtonText,
+        ReadableOn(desktop.color(QPalette::Button), kBlue, {desktop.color(QPalette::ButtonText)}));
+}
+
 // ---- Showing ------------------------------------------------------------
 
 bool TInfoF::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) Run([this] { FormActivate(); });
+    if (event->type() == QEvent::ApplicationPaletteChange) ColourOk();
     return QDialog::event(event);
 }
 

@@ -37,6 +37,7 @@ private:
     void BuildLayout();
     void AddOwnTitleBar();
     void PlaceOnScreen();
+    void ColourOk();
 
     Funky& funky_;
     bool placed_ = false;

@@ -1,29 +1,14 @@
 #include "MainFrm/BoardAccessible.h"
 
 #include "Code/Board/BoardHost.h"
+#include "Code/Board/GameSurface.h"
+#include "Code/Board/SpokenTexts.h"
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Field/GameState.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/GridAnnouncer.h"
 
-QString FaceName(SquareFace face) {
-    switch (face) {
-    case SquareFace::Covered:
-        return QStringLiteral("verdeckt");
-    case SquareFace::Flag:
-        return QStringLiteral("Fahne");
-    case SquareFace::Question:
-        return QStringLiteral("Fragezeichen");
-    case SquareFace::Mine:
-        return QStringLiteral("Mine");
-    case SquareFace::Empty:
-        return QStringLiteral("leer");
-    default:
-        return QString::number(FaceCount(face));
-    }
-}
-
-QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
+QString SquareName(const Cell& cell) { return QString::fromStdString(FaceText(FaceOf(cell))); }
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
     : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}
@@ -33,6 +18,15 @@ int BoardAccessible::Columns() const { return BoardSquares(board_->State()).colu
 
 QString BoardAccessible::SquareName(int row, int column) const {
     return ::SquareName(board_->State().Grid(column + 1, row + 1));
+}
+
+QString BoardAccessible::CursorSquareName(int row, int column) const {
+    return QString::fromStdString(
+        MoveText(GameFaces(board_->State()), {column + 1, row + 1}, board_->PlayerSettings()));
+}
+
+bool BoardAccessible::CursorNameSaysMore() const {
+    return MoveTextSaysMore(board_->PlayerSettings());
 }
 
 QRect BoardAccessible::SquareRect(int row, int column) const {

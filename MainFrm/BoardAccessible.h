@@ -12,9 +12,8 @@ class BoardWidget;
 struct GameState;
 class GridAnnouncer;
 
-// The German word for what a square shows.
-QString FaceName(SquareFace face);
-// What a sighted player sees on a square of the game's field.
+// What a sighted player sees on a square of the game's field, in the
+// board's words (Code/Board/SpokenTexts.h).
 QString SquareName(const Cell& cell);
 
 class BoardAccessible : public GridAccessible {
@@ -24,6 +23,10 @@ public:
     int Rows() const override;
     int Columns() const override;
     QString SquareName(int row, int column) const override;
+    // With the covered neighbours and the position, as the player's
+    // settings ask.
+    QString CursorSquareName(int row, int column) const override;
+    bool CursorNameSaysMore() const override;
     QRect SquareRect(int row, int column) const override;
     QPoint SquareAt(QPoint pixel) const override;
 

@@ -17,6 +17,8 @@ class BoardHost;
 class BoardWidget : public KeyedBoard {
     Q_OBJECT
 public:
+    // `settings`: the player's, which say how a screen reader hears the
+    // square under the cursor and, with the contrast option, the colours.
     BoardWidget(const GameState& state, const Settings& settings, const BoardHost& host,
                 const BoardController& controller, QWidget* parent);
 
@@ -27,6 +29,7 @@ public:
 
     // What it paints from, for those that read the board another way.
     const GameState& State() const { return state_; }
+    const Settings& PlayerSettings() const { return settings_; }
     const BoardHost& Host() const { return host_; }
     const BoardController& Controller() const { return controller_; }
 

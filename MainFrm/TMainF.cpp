@@ -16,6 +16,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "Artwork/Artwork.h"
 #include "Code/Board/BoardView.h"
@@ -27,6 +28,7 @@
 #include "MainFrm/MenuBarStyle.h"
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/AccessibleNames.h"
+#include "Widgets/Announcer.h"
 #include "Widgets/CursorKeys.h"
 #include "Widgets/GridAnnouncer.h"
 #include "Widgets/Guard.h"
@@ -36,10 +38,17 @@
 
 namespace {
 
+// The bars' heights in the layout; the bars with text grow with it.
 constexpr int kTopBarHeight = 43;
 constexpr int kScrollBarThickness = 18;
 constexpr int kBottomBarHeight = 45;
 constexpr int kStatusBarHeight = 20;
+
+// How much taller the bars are than the layout's, for the desktop's font.
+int BarsGrowth() {
+    return Scaled(kTopBarHeight) - kTopBarHeight + Scaled(kBottomBarHeight) - kBottomBarHeight +
+           Scaled(kStatusBarHeight) - kStatusBarHeight;
+}
 
 QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     auto* label = new QLabel(QStringLiteral("000000"), parent);
@@ -49,9 +58,28 @@ QLabel* Counter(QWidget* parent, const char* name, QColor colour, int pixels) {
     label->setAutoFillBackground(true);
     SetColour(label, QPalette::Window, colour);
     SetColour(label, QPalette::WindowText, Qt::black);
-    label->setFont(SansFont(pixels, true));
+    label->setFont(TextFont(pixels, true));
     return label;
 }
+
+// With a menu open too, the keypad's zoom keys are a listening screen
+// reader's: taken as plain keys, which nothing acts on, they never reach
+// the zoom items' shortcuts. Qt asks whoever has the keyboard whether it
+// takes a key as a plain one, so the whole application is watched.
+class ReaderZoomKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!QAccessible::isActive() || !IsScreenReaderKey(*key) || !ZoomChangeFor(*key))
+            return false;
+        event->accept();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -59,17 +87,20 @@ TMainF::TMainF(GameState& state, Funky& funky, QWidget* parent)
     : QMainWindow(parent),
       GuardedHandlers(funky.platform.messages),
       game_{state, funky, *this},
-      geometry_(*this, menuBar()) {
+      geometry_(*this, menuBar(), BarsGrowth()) {
     setObjectName(QStringLiteral("MainF"));
     setWindowTitle(QStringLiteral("Trabolin"));
     setWindowIcon(Artwork::WindowIcon());
-    setFont(SansFont(11, true));
+    setFont(TextFont(11, true));
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));
     BuildMenu();
     BuildLayout();
-    QCoreApplication::instance()->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(new ReaderZoomKeys(this));
     NameParts();
-    setMinimumSize(1, 1);
+    // With grown texts, the window keeps room for the counters and their
+    // captions however narrow the field.
+    const int countersEnd = std::max(Label2->geometry().right(), Panel4->geometry().right()) + 1;
+    setMinimumSize(TextScale() > 1 ? countersEnd + Scaled(4) : 1, 1);
     geometry_.SetSize(428, 399);  // the form's size, until the game sizes it
 
     Timer1 = new QTimer(this);
@@ -95,6 +126,8 @@ void TMainF::BuildMenu() {
     QFont menuFont = QApplication::font("QMenu");
     menuFont.setBold(false);
     bar->setFont(menuFont);
+    // Its titles stand on the window's fixed face, in the face's text colour.
+    TextOnButtonFace(bar);
     // Alt alone walks the menu line, with the item it stands on highlighted.
     auto* style = new MenuBarStyle;
     style->setParent(bar);
@@ -139,6 +172,7 @@ void TMainF::BuildMenu() {
     QMenu* game = menu("Info1", QStringLiteral("Spiel"));
     Info1 = game;
     item(game, "In1", QStringLiteral("Information"), &TMainF::In1Click);
+    item(game, "Einstellungen1", QStringLiteral("Einstellungen"), &TMainF::Einstellungen1Click);
     item(game, "ENDE1", QStringLiteral("ENDE"), &TMainF::ENDE1Click);
     QMenu* kind = menu("Spiel1", QStringLiteral("Spielart"));
     item(kind, "Steigend1", QStringLiteral("Steigend"), &TMainF::Steigend1Click);
@@ -186,17 +220,21 @@ void TMainF::BuildLayout() {
     Panel1 = new QFrame(central);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedHeight(kTopBarHeight);
-    Panel1->setFont(SansFont(19, true));
-    Label1 = TextLabel(Panel1, "Label1", QStringLiteral("Finden"), 22, 4, SansFont(11));
+    Panel1->setFixedHeight(Scaled(kTopBarHeight));
+    Panel1->setFont(TextFont(19, true));
+    Label1 =
+        TextLabel(Panel1, "Label1", QStringLiteral("Finden"), Scaled(22), Scaled(4), TextFont(11));
     Panel3 = Counter(Panel1, "Panel3", QColor(255, 0, 0), 19);
-    Panel3->setGeometry(4, 17, 73, 22);
-    Label2 = TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), 89, 9, SansFont(11));
+    Panel3->setGeometry(Scaled(QRect(4, 17, 73, 22)));
+    Label2 =
+        TextLabel(Panel1, "Label2", QStringLiteral("Bomben"), Scaled(89), Scaled(9), TextFont(11));
+    TextOnButtonFace(Label1);
+    TextOnButtonFace(Label2);
     Panel4 = Counter(Panel1, "Panel4", QColor(0, 255, 0), 13);
-    Panel4->setGeometry(82, 23, 53, 16);
+    Panel4->setGeometry(Scaled(QRect(82, 23, 53, 16)));
     Image2 = new BonusButton(Artwork::BonusIcon(devicePixelRatioF()), Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(312, 6, 32, 32);
+    Image2->setGeometry(312, Scaled(6), 32, 32);
     Image2->setToolTip(QStringLiteral("1 Bombenbonus"));
     connect(Image2, &QAbstractButton::clicked, this, [this] { Run([this] { Image2Click(); }); });
     column->addWidget(Panel1);
@@ -245,29 +283,31 @@ void TMainF::BuildLayout() {
     Panel2 = new QFrame(central);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setFixedHeight(kBottomBarHeight);
+    Panel2->setFixedHeight(Scaled(kBottomBarHeight));
     // The bell, 6 pixels before the caption.
     BitBtn2 = new PictureButton(QStringLiteral("&Neu"), Artwork::BellIcon(devicePixelRatioF()), 6,
                                 Panel2);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(126, 3, 91, 40);
+    BitBtn2->setGeometry(Scaled(QRect(126, 3, 91, 40)));
     connect(BitBtn2, &QPushButton::clicked, this, [this] { Run([this] { BitBtn2Click(); }); });
     column->addWidget(Panel2);
     setCentralWidget(central);
 
     QStatusBar* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setFixedHeight(kStatusBarHeight);
+    status->setFixedHeight(Scaled(kStatusBarHeight));
     status->setSizeGripEnabled(false);
-    status->setFont(SansFont(11, false));
+    status->setFont(TextFont(11, false));
     StatusPanel0 = new QLabel(QStringLiteral("0000 x 0000 = 0000000"), status);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
-    StatusPanel0->setFixedWidth(120);
+    StatusPanel0->setFixedWidth(Scaled(120));
     StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanel1 = new QLabel(status);
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
-    StatusPanel1->setFixedWidth(50);
+    StatusPanel1->setFixedWidth(Scaled(50));
     StatusPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    TextOnButtonFace(StatusPanel0);
+    TextOnButtonFace(StatusPanel1);
     status->addWidget(StatusPanel0);
     status->addWidget(StatusPanel1);
 
@@ -324,8 +364,8 @@ void TMainF::SetVerticalRange(int maximum, bool enabled) {
 int TMainF::BoardWidth() const { return width() - kScrollBarThickness; }
 
 int TMainF::BoardHeight() const {
-    return height() - geometry_.MenuHeight() - kTopBarHeight - kScrollBarThickness -
-           kBottomBarHeight - kStatusBarHeight;
+    return height() - geometry_.MenuHeight() - Scaled(kTopBarHeight) - kScrollBarThickness -
+           Scaled(kBottomBarHeight) - Scaled(kStatusBarHeight);
 }
 
 int TMainF::TopBarWidth() const { return width(); }
@@ -363,15 +403,21 @@ void TMainF::showEvent(QShowEvent* event) {
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
-    // With the menu open too, the keypad's zoom keys are a listening screen
-    // reader's: taken as plain keys, which nothing here acts on, they never
-    // reach the items' shortcuts. Qt asks whoever has the keyboard, so this
-    // window watches the whole application for it.
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (QAccessible::isActive() && IsScreenReaderKey(*key) && ZoomChangeFor(*key)) {
-            event->accept();
-            return true;
+    // A screen reader names a menu's item, never the menu it opens in:
+    // Qt gives the open menu its title as its name, but the screen readers
+    // of Qt's time (Orca 43 and 48) say no name of an item's menu, and
+    // leave out a focus on the menu itself that its item's focus follows
+    // at once. So the menu's name is told as news, after its highlighted
+    // item, which the screen reader then has read: news told before it
+    // would be cut short by the new focus.
+    if (event->type() == QEvent::Show && QAccessible::isActive()) {
+        if (auto* opened = qobject_cast<QMenu*>(watched)) {
+            const auto tell = [opened] {
+                if (QApplication::activePopupWidget() != opened) return;
+                Announce(QAccessible::queryAccessibleInterface(opened),
+                         QStringLiteral("Menü %1").arg(opened->accessibleName()));
+            };
+            QTimer::singleShot(0, opened, tell);
         }
     }
     if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched) != nullptr &&

@@ -14,6 +14,9 @@ struct Colour {
 inline constexpr Colour kButtonFace{212, 208, 200};
 inline constexpr Colour kButtonHighlight{255, 255, 255};
 inline constexpr Colour kButtonShadow{128, 128, 128};
+// The text on the fixed button face, fixed with it: dark, whatever colour
+// the desktop gives its own text.
+inline constexpr Colour kButtonText{0, 0, 0};
 inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kRed{255, 0, 0};
 

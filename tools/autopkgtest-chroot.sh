@@ -17,25 +17,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-suite=${1:-}
-keep=""
-case "${2:-}" in
-  --keep) keep=1 ;;
-  "") ;;
-  *) suite="" ;;
-esac
-case "$suite" in
-  bookworm) number=12 ;;
-  trixie) number=13 ;;
-  *) sed -n '7,12s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
-esac
-
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "==> $0 needs root (debootstrap, chroot, mount)" >&2; exit 1; }
-  exec sudo TRABOLIN_DEBIAN${number}_CACHE="$(printenv "TRABOLIN_DEBIAN${number}_CACHE" || true)" "$0" "$@"
-fi
-cache=$(printenv "TRABOLIN_DEBIAN${number}_CACHE" || true)
-cache=${cache:-/var/cache/trabolin-debian$number}
+usage_lines='7,12'
+# shellcheck source=tools/chroot-suite.sh
+. tools/chroot-suite.sh
 # shellcheck source=tools/chroot-lib.sh
 . tools/chroot-lib.sh
 make_base

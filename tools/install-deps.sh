@@ -37,6 +37,7 @@ test_packages=(
   orca speech-dispatcher espeak-ng           # the real screen reader, heard in German:
   openbox locales                            # ... with a window manager, the locale made
   weston                                     # the game on Wayland, in its test
+  i3-wm                                      # the window on screen under a second window manager
 )
 
 usage() {

@@ -20,27 +20,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-suite=${1:-}
-keep=""
-case "${2:-}" in
-  --keep) keep=1 ;;
-  "") ;;
-  *) suite="" ;;
-esac
-case "$suite" in
-  bookworm) number=12 ;;
-  trixie) number=13 ;;
-  *) sed -n '11,16s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
-esac
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "==> $0 needs root (debootstrap, chroot, mount)" >&2; exit 1; }
-  exec sudo TRABOLIN_DEBIAN${number}_CACHE="$(printenv "TRABOLIN_DEBIAN${number}_CACHE" || true)" "$0" "$@"
-fi
+usage_lines='11,16'
+# shellcheck source=tools/chroot-suite.sh
+. tools/chroot-suite.sh
 for tool in Xvfb xdpyinfo xdotool; do
   command -v "$tool" >/dev/null || { echo "==> $tool is missing (tools/install-deps.sh --test)" >&2; exit 1; }
 done
-cache=$(printenv "TRABOLIN_DEBIAN${number}_CACHE" || true)
-cache=${cache:-/var/cache/trabolin-debian$number}
 # shellcheck source=tools/chroot-lib.sh
 . tools/chroot-lib.sh
 # shellcheck source=tests/smoke/xvfb.sh

@@ -633,10 +633,8 @@ ROW_READ = ["verdeckt.\nverdeckt"]
 # second even when Orca reads the cell alone (the times printed show it).
 # Orca 48's braille line follows the reading.
 #
-# Going from one menu to the next, Orca says the next menu's item but not
-# the menu's name (the menu bar keeps the keyboard meanwhile, so the board
-# is never read while a menu is open).
-MENU_GAP = "the next menu's name is not said, only its item"
+# While a menu is open the board is never read: going from one menu to
+# the next, the menu bar keeps the keyboard meanwhile.
 BOARD_IN_MENU = ["Spielfeld"]
 
 # Orca 43 reads an edit's value once more as it takes the focus, cut short
@@ -652,24 +650,30 @@ OPENED_BY_WHERE_AM_I = (["leer", "Felder ge\u00f6ffnet", "Gel\u00f6st"],
                         "the where-am-I key (KP_Enter) opened the square; no key that Orca "
                         "binds may act on the board while a screen reader listens")
 
-# The menus by ear, one key at a time, each waiting for the item Orca
-# says, as a player listens before the next key: (key, where it leads,
-# the item Orca says there, what this Orca leaves out there).
-F10_SPIEL = ("F10", "the menu \"Spiel\"", "Information", {})
-RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", "Steigend",
-                  dict(wanted=["Spielart"], known_gap=MENU_GAP))
-RIGHT_DISK = ("Right", "the menu \"Disk\"", "Laden", dict(wanted=["Disk"], known_gap=MENU_GAP))
-DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", "Zufallsgr\u00f6\u00dfe", {})
-DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", "Benutzerdeffiniert", {})
+# Orca 43 keeps its Orca key (Insert in the desktop layout) and hands on a
+# key held with it that is no command of its own as if it were pressed
+# alone: Insert+Return as Return, which would open the square (a 1 there).
+OPENED_BY_ORCA_KEY = ([Alone("1"), "Felder ge\u00f6ffnet"],
+                      "Insert+Return opened the square; a key held with the Orca key must "
+                      "never act on the board while a screen reader listens")
+
+# The menus by ear, one key at a time, each waiting for the words Orca
+# says, as a player listens before the next key: (key, where it leads, the
+# words Orca says there: the highlighted item, and the menu's name where a
+# menu opens).
+F10_SPIEL = ("F10", "the menu \"Spiel\"", ["Information", "Men\u00fc Spiel"])
+RIGHT_SPIELART = ("Right", "the menu \"Spielart\"", ["Steigend", "Men\u00fc Spielart"])
+RIGHT_DISK = ("Right", "the menu \"Disk\"", ["Laden", "Men\u00fc Disk"])
+DOWN_ZUFALL = ("Down", "\"Zufallsgr\u00f6\u00dfe\"", ["Zufallsgr\u00f6\u00dfe"])
+DOWN_EDITOR = ("Down", "\"Benutzerdeffiniert\"", ["Benutzerdeffiniert"])
 
 
 def through_menus(what, steps, before=None):
-    """The moments of going through the menus: each key, its item said and
+    """The moments of going through the menus: each key, its words said and
     the board never read while a menu is open."""
-    return [Moment(f"{what}: {key}, {where}", [key], must_contain=[item],
-                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None,
-                   **gap)
-            for number, (key, where, item, gap) in enumerate(steps)]
+    return [Moment(f"{what}: {key}, {where}", [key], must_contain=words,
+                   must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None)
+            for number, (key, where, words) in enumerate(steps)]
 
 
 MOMENTS = [
@@ -703,6 +707,11 @@ MOMENTS = [
     Moment("I on the loaded field", ["i"],
            must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
     Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
+    # A key held with the Orca key is Orca's: back and forth after it, once
+    # Orca is quiet, the square is still covered.
+    Moment("Insert+Return leaves the square covered", ["Left", "Right"],
+           before=lambda: press(["Insert+Return"]), must_contain=["verdeckt"],
+           faults=[OPENED_BY_ORCA_KEY]),
     # The square's face, said on its own: a 1 within other words (a place,
     # the 10 of a size) is not it.
     Moment("Space opens a count", ["space"], must_contain=[Alone("1")]),

@@ -648,4 +648,179 @@ TEST(BoardReport, EditorToggleTellsTheSquare) {
     EXPECT_TRUE(board.heard.Last().squares.empty());
 }
 
+// ---- Jumps, questions and the edge -----------------------------------------
+
+// What each of the board's new keys has it say, on a small game in view:
+// the cursor starts at the square given, shown.
+TEST(BoardReport, KeysSayWhatTheyAreAskedInTheBoardsWords) {
+    const std::vector<std::string> field{
+        ".1F.",
+        "*2.0",
+        "1F0.",
+    };
+    const struct {
+        const char* name;
+        Square from;
+        BoardCommand command;
+        const char* spoken;
+        Square after;
+    } cases[] = {
+        {"position",
+         {3, 2},
+         {{}, {}, false, {}, BoardQuestion::Position},
+         "Zeile 2, Spalte 3",
+         {3, 2}},
+        {"neighbours",
+         {1, 1},
+         {{}, {}, false, {}, BoardQuestion::Neighbours},
+         "1 verdeckt: rechts 1, unten rechts 2, unten verdeckt",
+         {1, 1}},
+        {"row",
+         {2, 3},
+         {{}, {}, false, {}, BoardQuestion::Row},
+         "Zeile 3: 1 verdeckt, 1 Fahne",
+         {2, 3}},
+        {"column",
+         {2, 3},
+         {{}, {}, false, {}, BoardQuestion::Column},
+         "Spalte 2: 0 verdeckt, 1 Fahne",
+         {2, 3}},
+        {"flags",
+         {1, 1},
+         {{}, {}, false, {}, BoardQuestion::Flags},
+         "2 Fahnen: Zeile 1, Spalte 3; Zeile 3, Spalte 2",
+         {1, 1}},
+        {"jump past a flag", {2, 1}, {{}, {}, false, CursorMove::Right}, "", {4, 1}},
+        {"jump down", {4, 1}, {{}, {}, false, CursorMove::Down}, "", {4, 3}},
+        {"jump up past two", {1, 3}, {{}, {}, false, CursorMove::Up}, "", {1, 2}},
+        {"jump left with none left",
+         {4, 3},
+         {{}, {}, false, CursorMove::Left},
+         "kein verdecktes Feld mehr",
+         {4, 3}},
+        {"edge left", {1, 2}, {CursorMove::Left}, "Rand", {1, 2}},
+        {"edge up", {3, 1}, {CursorMove::Up}, "Rand", {3, 1}},
+        {"edge at the row's end", {4, 2}, {CursorMove::RowEnd}, "Rand", {4, 2}},
+        {"edge at the field's end", {4, 3}, {CursorMove::FieldEnd}, "Rand", {4, 3}},
+        {"a move is no edge", {2, 2}, {CursorMove::Right}, "", {3, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallGame game(field);
+        CursorTo(game.board.controller, c.from);
+        game.board.heard.reports.clear();
+        game.board.controller.Key(c.command);
+        ASSERT_EQ(game.board.heard.reports.size(), 1u);
+        const BoardReport report = game.board.heard.Last();
+        EXPECT_EQ(report.spoken, c.spoken);
+        EXPECT_EQ(game.board.controller.CursorSquare(), c.after);
+        EXPECT_EQ(report.cursor, c.after != c.from);
+        EXPECT_TRUE(report.squares.empty());
+        EXPECT_FALSE(report.acted);
+    }
+}
+
+// On a hidden cursor a question or a jump only brings it back, as any key.
+TEST(BoardReport, QuestionOrJumpOnAHiddenCursorOnlyShowsIt) {
+    for (const BoardCommand& command : {BoardCommand{{}, {}, false, {}, BoardQuestion::Neighbours},
+                                        BoardCommand{{}, {}, false, CursorMove::Right}})
+    {
+        SmallGame game({"...", "...", "..."});
+        game.board.controller.Key(command);
+        const BoardReport report = game.board.heard.Last();
+        EXPECT_TRUE(report.cursorBack);
+        EXPECT_TRUE(report.spoken.empty());
+        EXPECT_EQ(game.board.controller.CursorSquare(), (Square{1, 1}));
+    }
+}
+
+// The editor's box tells the position; its squares are no game's, so the
+// other questions and the jumps say nothing and move nothing.
+TEST(BoardReport, EditorTellsThePositionOnly) {
+    EditorBoard board;
+    board.NewField(5, 5);
+    CursorTo(board.controller, {2, 3});
+    board.heard.reports.clear();
+    board.controller.Key({{}, {}, false, {}, BoardQuestion::Position});
+    EXPECT_EQ(board.heard.Last().spoken, "Zeile 3, Spalte 2");
+    board.controller.Key({{}, {}, false, {}, BoardQuestion::Row});
+    board.controller.Key({{}, {}, false, CursorMove::Right});
+    EXPECT_TRUE(board.heard.reports.empty());
+    EXPECT_EQ(board.controller.CursorSquare(), (Square{2, 3}));
+    board.controller.Key({CursorMove::FieldStart});
+    board.controller.Key({CursorMove::Up});
+    EXPECT_EQ(board.heard.Last().spoken, "Rand");
+}
+
+// ---- The sounds per outcome ------------------------------------------------
+
+// The cues played, by name.
+std::vector<std::string> CuesPlayed(const TestGame& t) {
+    std::vector<std::string> names;
+    for (const auto& played : t.platform.sounds) {
+        std::string name = played.path.substr(t.funky.SoundFolder.size());
+        names.push_back(name.substr(0, name.size() - 4));
+    }
+    return names;
+}
+
+// The sound each outcome has, played after the click's "highlite" without
+// cutting it off, and only while the player has them on. The field's mines
+// stand in the top corners (so that one flag is not yet as many as mines);
+// the flood from the bottom row opens all the rest.
+TEST(OutcomeSounds, EachOutcomeHasItsSoundAfterTheClicksCue) {
+    const std::vector<std::string> field{"*..*", "....", "...."};
+    const struct {
+        const char* name;
+        Square at;
+        std::vector<BoardCommand> keys;
+        std::vector<std::string> cues;  // with the sounds on; "highlite" alone without
+    } cases[] = {
+        {"a number", {2, 1}, {{{}, SquareKey::Open}}, {"highlite", "Zahl"}},
+        {"a flood", {2, 3}, {{{}, SquareKey::Open}}, {"highlite", "Flut"}},
+        {"a flag", {3, 2}, {{{}, SquareKey::Mark}}, {"highlite", "Fahne"}},
+        {"a question mark has none",
+         {3, 2},
+         {{{}, SquareKey::Mark}, {{}, SquareKey::Mark}},
+         {"highlite", "Fahne", "highlite"}},
+        {"the edge", {1, 2}, {{CursorMove::Left}}, {"Rand"}},
+        {"a mine has its own", {1, 1}, {{{}, SquareKey::Open}}, {"highlite", "Einschlag"}},
+    };
+    for (const bool on : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (on ? ", on" : ", off"));
+            SmallGame game(field);
+            // No mine bonus: the mine is the loss, with its own cue.
+            game.board.t.state.BonusState = Bonus::Used;
+            game.board.t.funky.settings.outcomeSounds = on;
+            CursorTo(game.board.controller, c.at);
+            game.board.t.platform.sounds.clear();
+            for (const BoardCommand& key : c.keys) game.board.controller.Key(key);
+            std::vector<std::string> expected;
+            for (const std::string& cue : c.cues)
+                if (on || cue == "highlite" || cue == "Einschlag") expected.push_back(cue);
+            EXPECT_EQ(CuesPlayed(game.board.t), expected);
+            // Only the outcome's sound waits for the one before it.
+            for (const auto& played : game.board.t.platform.sounds) {
+                const bool outcome = played.path.find("highlite") == std::string::npos &&
+                                     played.path.find("Einschlag") == std::string::npos;
+                EXPECT_EQ(played.after, outcome) << played.path;
+            }
+        }
+    }
+}
+
+// An empty square that opens nothing more (its neighbours are open
+// already) is an empty square, not a flood.
+TEST(OutcomeSounds, AnEmptySquareAlone) {
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Empty, {BoardOutcome::None, 1}), "Leer");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Count3, {BoardOutcome::None, 1}), "Zahl");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Empty, {BoardOutcome::None, 9}), "Flut");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Flag, {BoardOutcome::None, 0}), "Fahne");
+    // Nothing new: a flag taken off, a count opened already, a solved field.
+    EXPECT_FALSE(OutcomeCue(SquareFace::Flag, SquareFace::Question, {BoardOutcome::None, 0}));
+    EXPECT_FALSE(OutcomeCue(SquareFace::Count2, SquareFace::Count2, {BoardOutcome::None, 0}));
+    EXPECT_FALSE(OutcomeCue(SquareFace::Covered, SquareFace::Count1, {BoardOutcome::Solved, 1}));
+}
+
 }  // namespace

@@ -28,6 +28,7 @@
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
+#include "Platform/Qt/GuardedApplication.h"
 #include "Widgets/GridAccessible.h"
 #include "Widgets/GridAnnouncer.h"
 #include "tests/support/GridCounts.h"
@@ -204,6 +205,10 @@ private slots:
     void nothingIsToldWithoutAClient();
     void eachMomentIsSpokenOnce_data();
     void eachMomentIsSpokenOnce();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange();
+    void aMoveSaysWhatTheSettingsAsk_data();
+    void aMoveSaysWhatTheSettingsAsk();
     void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
     void keysDuringAFloodActAfterItInOrder();
     void aClickDuringAFloodIsCountedApart();
@@ -221,6 +226,8 @@ private slots:
     void aMessageIsReadAsItIsHeard_data();
     void aMessageIsReadAsItIsHeard();
     void theEditorsNewsComesWithoutItsCaption();
+    void anOpenedMenuIsNamedAfterItsItem_data();
+    void anOpenedMenuIsNamedAfterItsItem();
 };
 
 void AccessibilityTest::initTestCase() {
@@ -760,6 +767,51 @@ void AccessibilityTest::eachMomentIsSpokenOnce_data() {
     QTest::newRow("first key on the square that had the focus")
         << field << QPoint(2, 2) << QStringList{"Up", "Down", "click:2,2", "Space"}
         << QStringList{"1, Zeile 2, Spalte 2"};
+    // A move against the edge says so, each time.
+    QTest::newRow("the edge") << field << QPoint(1, 1) << QStringList{"Left", "Up", "Home"}
+                              << QStringList{"Rand", "Rand", "Rand"};
+    // A jump is read through the focus, as a move; with none left that
+    // way, the cursor stays and says so.
+    QTest::newRow("jumps") << field << QPoint(5, 1)
+                           << QStringList{"Return", "Ctrl+Left", "Ctrl+Down"}
+                           << QStringList{"=leer", "14 Felder geöffnet",
+                                          "kein verdecktes Feld mehr"};
+}
+
+// Each question key says its answer once, from the cursor's square, and
+// leaves the focus where it is. The field has two mines; the test opens
+// the square at 2,2 and flags 3,3 first (the cursor then on 3,3).
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("K: position") << int(Qt::Key_K) << QStringLiteral("Zeile 3, Spalte 3");
+    QTest::newRow("U: neighbours")
+        << int(Qt::Key_U)
+        << QStringLiteral(
+               "4 verdeckt: oben links 1, oben verdeckt, oben rechts verdeckt, "
+               "rechts verdeckt, links verdeckt");
+    QTest::newRow("Z: row") << int(Qt::Key_Z) << QStringLiteral("Zeile 3: 4 verdeckt, 1 Fahne");
+    QTest::newRow("S: column") << int(Qt::Key_S) << QStringLiteral("Spalte 3: 2 verdeckt, 1 Fahne");
+    QTest::newRow("L: flags") << int(Qt::Key_L) << QStringLiteral("1 Fahne: Zeile 3, Spalte 3");
+}
+
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange() {
+    QFETCH(int, key);
+    QFETCH(QString, spoken);
+    Game w({"*...*", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({3, 3});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    QCOMPARE(w.state.Grid(3, 3).Value, CellFlagged);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{3, 3}));
+    QVERIFY(w.platform.messages.empty());
 }
 
 void AccessibilityTest::eachMomentIsSpokenOnce() {
@@ -786,6 +838,64 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
     }
     QCOMPARE(Spoken(), Expected(spoken));
     QVERIFY(w.platform.messages.empty());
+}
+
+// A cursor move is read through the focus: the square under the cursor
+// says what the player's settings ask for (its face alone by default),
+// and the square left is named by its face again. Nothing else is said.
+// The test opens 2,2 (a 1) and starts from 1,2.
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("verbosity");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    const int none = int(PositionSpoken::None), after = int(PositionSpoken::AfterFace);
+    const int before = int(PositionSpoken::BeforeFace);
+    const int brief = int(Verbosity::Short), detailed = int(Verbosity::Detailed);
+    QTest::newRow("the face alone") << none << brief << int(Qt::Key_Right) << QStringLiteral("1");
+    QTest::newRow("position after")
+        << after << brief << int(Qt::Key_Right) << QStringLiteral("1, Zeile 2, Spalte 2");
+    QTest::newRow("position before")
+        << before << brief << int(Qt::Key_Right) << QStringLiteral("Zeile 2, Spalte 2, 1");
+    QTest::newRow("detailed") << none << detailed << int(Qt::Key_Down)
+                              << QStringLiteral("verdeckt, 2 verdeckt daneben");
+    QTest::newRow("detailed with the position")
+        << after << detailed << int(Qt::Key_Right)
+        << QStringLiteral("1, 8 verdeckt daneben, Zeile 2, Spalte 2");
+}
+
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk() {
+    QFETCH(int, position);
+    QFETCH(int, verbosity);
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    Game w({"*....", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({1, 2});
+    Settings settings;
+    settings.position = static_cast<PositionSpoken>(position);
+    settings.verbosity = static_cast<Verbosity>(verbosity);
+    ChangeSettings(w.funky, settings);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    const std::vector<Told> focus = HeardOf(QAccessible::Focus);
+    QCOMPARE(focus.size(), std::size_t{1});
+    QCOMPARE(focus.back().name, name);
+    QVERIFY(Spoken().isEmpty());
+    // The square left, 1,2, is named by its face again, when its name said
+    // more.
+    int leftRenamed = 0;
+    for (const Told& told : CellRenames())
+        if (told.row == 1 && told.column == 0 && told.name == QStringLiteral("verdeckt"))
+            ++leftRenamed;
+    QCOMPARE(leftRenamed, name == QStringLiteral("1") ? 0 : 1);
+    // The position key says the position alone, whatever the settings.
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_K);
+    QVERIFY(Spoken().size() == 1 && Spoken().front().startsWith(QStringLiteral("Zeile ")));
+    QVERIFY(!Spoken().front().contains(QStringLiteral("daneben")));
 }
 
 // A flood of this field from the top left corner opens the first two
@@ -1044,6 +1154,11 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(Spoken(),
              Expected(mined ? QStringList({"=frei", "=Mine"}) : QStringList({"=Mine", "=frei"})));
+    // K says where the cursor stands, as on the board.
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_K);
+    QCOMPARE(Spoken(),
+             QStringList{QStringLiteral("Zeile %1, Spalte %2").arg(cursor.row).arg(cursor.column)});
 
     // "OK" takes the numbers over and says the field it made.
     auto* ok = Find<QAbstractButton>(w.benutzerF.get(), "BitBtn1");
@@ -1076,6 +1191,7 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone_data() {
     QTest::newRow("4: Left") << int(Qt::Key_Left) << pad;
     QTest::newRow("5: Clear") << int(Qt::Key_Clear) << pad;
     QTest::newRow("6: Right") << int(Qt::Key_Right) << pad;
+    QTest::newRow("Ctrl+6: a jump right") << int(Qt::Key_Right) << int(pad | Qt::ControlModifier);
     QTest::newRow("1: End") << int(Qt::Key_End) << pad;
     QTest::newRow("Ctrl+1: Ctrl+End") << int(Qt::Key_End) << int(pad | Qt::ControlModifier);
     QTest::newRow("2: Down") << int(Qt::Key_Down) << pad;
@@ -1161,26 +1277,54 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data()
     QTest::addColumn<int>("readerModifiers");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("editor");
+    // The screen reader keeps its key, so that no window sees it (Orca 43
+    // does); otherwise it answers late and Qt hands the key on.
+    QTest::addColumn<bool>("kept");
     const int insert = Qt::Key_Insert, caps = Qt::Key_CapsLock, none = Qt::NoModifier;
     const int pad = Qt::KeypadModifier;
-    QTest::newRow("Insert+Return: where-am-I") << insert << none << int(Qt::Key_Return) << false;
-    QTest::newRow("Insert+Space") << insert << none << int(Qt::Key_Space) << false;
-    QTest::newRow("Insert+F") << insert << none << int(Qt::Key_F) << false;
-    QTest::newRow("Insert+I") << insert << none << int(Qt::Key_I) << false;
-    QTest::newRow("Insert+Down") << insert << none << int(Qt::Key_Down) << false;
-    QTest::newRow("keypad Insert+Return") << insert << pad << int(Qt::Key_Return) << false;
-    QTest::newRow("Caps Lock+Return: where-am-I") << caps << none << int(Qt::Key_Return) << false;
-    QTest::newRow("Caps Lock+Space") << caps << none << int(Qt::Key_Space) << false;
-    QTest::newRow("Caps Lock+Left") << caps << none << int(Qt::Key_Left) << false;
-    QTest::newRow("editor: Insert+Space") << insert << none << int(Qt::Key_Space) << true;
-    QTest::newRow("editor: Caps Lock+Return") << caps << none << int(Qt::Key_Return) << true;
+    auto row = [](const char* tag, int readerKey, int readerModifiers, Qt::Key key, bool editor,
+                  bool kept) {
+        QTest::newRow(tag) << readerKey << readerModifiers << int(key) << editor << kept;
+    };
+    row("Insert+Return: where-am-I", insert, none, Qt::Key_Return, false, false);
+    row("Insert+Space", insert, none, Qt::Key_Space, false, false);
+    row("Insert+F", insert, none, Qt::Key_F, false, false);
+    row("Insert+I", insert, none, Qt::Key_I, false, false);
+    row("Insert+Down", insert, none, Qt::Key_Down, false, false);
+    row("keypad Insert+Return", insert, pad, Qt::Key_Return, false, false);
+    row("Caps Lock+Return: where-am-I", caps, none, Qt::Key_Return, false, false);
+    row("Caps Lock+Space", caps, none, Qt::Key_Space, false, false);
+    row("Caps Lock+Left", caps, none, Qt::Key_Left, false, false);
+    row("editor: Insert+Space", insert, none, Qt::Key_Space, true, false);
+    row("editor: Caps Lock+Return", caps, none, Qt::Key_Return, true, false);
+    row("Insert kept, Return", insert, none, Qt::Key_Return, false, true);
+    row("Insert kept, Space", insert, none, Qt::Key_Space, false, true);
+    row("Insert kept, Down", insert, none, Qt::Key_Down, false, true);
+    row("Caps Lock kept, Return", caps, none, Qt::Key_Return, false, true);
+    row("editor: Insert kept, Space", insert, none, Qt::Key_Space, true, true);
 }
+
+// Stands in for Qt's bridge to a screen reader that keeps its own key: an
+// event filter on the application, which sees the keys after the
+// application object and drops that key before any window sees it.
+class KeepsKey : public QObject {
+public:
+    explicit KeepsKey(int key) : key_(key) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        return isKey && static_cast<QKeyEvent*>(event)->key() == key_;
+    }
+
+private:
+    int key_;
+};
 
 void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QFETCH(int, readerKey);
     QFETCH(int, readerModifiers);
     QFETCH(int, key);
     QFETCH(bool, editor);
+    QFETCH(bool, kept);
     Game w({"........", "........", "........", "...*....", "........"});
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({4, 2});
@@ -1192,6 +1336,8 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
     }
+    KeepsKey keeps(readerKey);
+    if (kept) qApp->installEventFilter(&keeps);
     auto editorMines = [&w] {
         int mines = 0;
         for (int r = 1; r <= w.editor.EditorRows; ++r)
@@ -1208,6 +1354,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QTest::keyClick(target, Qt::Key(key));
     QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
     QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
+    qApp->removeEventFilter(&keeps);
     QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
     QCOMPARE(editorMines(), editorMinesBefore);
     QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
@@ -1302,5 +1449,74 @@ void AccessibilityTest::theEditorsNewsComesWithoutItsCaption() {
     w.benutzerF->hide();
 }
 
-QTEST_MAIN(AccessibilityTest)
+// A menu opened by keyboard is named as news, after the focus of its
+// highlighted item, which a screen reader has read by then: the screen
+// readers of this time say no menu's name with its item. Each step is
+// "KEY|MENU LINE'S HIGHLIGHT|NEWS": a key, the title then highlighted on the
+// menu line (none once the menus are left) and the news it adds, if any.
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("F10") << QStringList{"F10|Spiel|Menü Spiel", "Escape||"};
+    QTest::newRow("F10, Right, Right, Left")
+        << QStringList{"F10|Spiel|Menü Spiel", "Right|Spielart|Menü Spielart",
+                       "Right|Disk|Menü Disk", "Left|Spielart|Menü Spielart", "Escape||"};
+    QTest::newRow("Alt, Right, Down")
+        << QStringList{"Alt|Spiel|", "Right|Spielart|", "Down|Spielart|Menü Spielart", "Escape||"};
+}
+
+void AccessibilityTest::anOpenedMenuIsNamedAfterItsItem() {
+    QFETCH(QStringList, steps);
+    Game w;
+    QVERIFY(QTest::qWaitForWindowActive(w.mainF.get()));
+    QTRY_VERIFY(w.Board()->hasFocus());
+    QMenuBar* bar = w.mainF->menuBar();
+    Heard().clear();
+    QStringList news;
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char('|'));
+        const QKeySequence key(parts[0]);
+        QWidget* to = QApplication::activePopupWidget() != nullptr
+                          ? QApplication::activePopupWidget()
+                          : QApplication::focusWidget();
+        if (parts[0] == QLatin1String("Alt")) {
+            QTest::keyPress(to, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(to, Qt::Key_Alt);
+        } else {
+            QTest::keyClick(to, static_cast<Qt::Key>(key[0].key()));
+        }
+        QTRY_COMPARE(bar->activeAction() != nullptr ? bar->activeAction()->text() : QString(),
+                     parts[1]);
+        if (!parts[2].isEmpty()) news << parts[2];
+        QTRY_COMPARE(Spoken(), news);
+    }
+    // Each name came after its menu's highlighted item had the focus.
+    std::vector<Told> heard = Heard();
+    for (size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i].spoken.isEmpty()) continue;
+        auto focus =
+            std::find_if(heard.rbegin() + static_cast<long>(heard.size() - i), heard.rend(),
+                         [](const Told& told) { return told.type == QAccessible::Focus; });
+        QVERIFY2(focus != heard.rend(), qPrintable(heard[i].spoken));
+        auto* menu = qobject_cast<QMenu*>(focus->object);
+        QVERIFY2(menu != nullptr, qPrintable(heard[i].spoken));
+        QCOMPARE(QStringLiteral("Menü ") + menu->title(), heard[i].spoken);
+        QVERIFY(focus->focused);
+        // The item highlighted as the menu opens: its first that is enabled.
+        const QList<QAction*> items = menu->actions();
+        auto first = std::find_if(items.begin(), items.end(),
+                                  [](const QAction* item) { return item->isEnabled(); });
+        QVERIFY(first != items.end());
+        QCOMPARE(focus->name, (*first)->text());
+    }
+}
+
+// The game's own application object, which sees every key before any event
+// filter does.
+int main(int argc, char** argv) {
+    GuardedApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    AccessibilityTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "AccessibilityTest.moc"
