@@ -9,8 +9,10 @@
 #
 # first_window comes from build-bench/ (tools/bench.sh builds it there) or
 # the build folder --build names; today's game is that folder's Trabolin,
-# or the PROGRAM --today names (a build that does not turn the bridge on
-# by itself). Each run starts a D-Bus session of its own with the
+# or the PROGRAM --today names: a build that does not turn the bridge on
+# by itself (the game does with Qt older than 6.8; the report refuses a
+# baseline that is on the accessibility bus). --also adds other builds,
+# started as they are (the current game, next to the old one). Each run starts a D-Bus session of its own with the
 # accessibility bus of at-spi2-core, whose org.a11y.Status says that no
 # screen reader is wanted, a fresh HOME, and an X server of its own; it
 # measures
@@ -111,7 +113,7 @@ report() {
       awk '$2 > 0 { printf "%.3f\n", $3 / $2 }')
     printf '  %-14s %10s %16s %14s %16s\n' "$name" "$(values "$name" "$key" | cut -d' ' -f2 | median)" \
       "$(values "$name" "$key" | cut -d' ' -f2 | range)" \
-      "$(if [ -n "$ratios" ]; then echo "$ratios" | median; else echo -; fi)" \
+      "$(if [ -n "$ratios" ]; then echo "$ratios" | median | awk '{ printf "%.3f", $1 }'; else echo -; fi)" \
       "$(if [ -n "$ratios" ]; then echo "$ratios" | range; else echo -; fi)"
   done
 }
@@ -128,6 +130,12 @@ echo "On the accessibility bus (the game connected to it; without a screen reade
 for name in "${names[@]}"; do
   printf '  %-14s %s of %s runs\n' "$name" "$(values "$name" on_a11y_bus | grep -c ' yes$' || true)" "$rounds"
 done
+if values today on_a11y_bus | grep -q ' yes$'; then
+  echo
+  echo "bench-late-reader: today's game ($today) kept the bridge on by itself, so it is no" >&2
+  echo "baseline: name a build from before that with --today (and this one with --also)." >&2
+  exit 1
+fi
 echo
 echo "(x today: the median of each round's ratio against today's game in the same round;"
 echo " a ratio is left out where today's figure is 0)"
