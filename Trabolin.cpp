@@ -29,15 +29,15 @@ int main(int argc, char** argv) {
     const bool oneBridge = !qEnvironmentVariableIsSet("NO_AT_BRIDGE");
     // A screen reader started after the game (Orca turned on in a running
     // session, where the desktop's accessibility setting was off when the
-    // game started) must still find it. Qt before 6.8 reads that setting
-    // (org.a11y.Status) once, at start-up, and never connects its bridge
-    // to the accessibility bus later; Qt 6.8 follows the setting as it
-    // changes. So with an older Qt the bridge is kept on from the start.
-    // Without a screen reader that costs next to nothing: no D-Bus message
-    // per move or while idle, the same start-up, memory and wake-ups
-    // (tools/bench-late-reader.sh measures it). Only when the player has
-    // not set it. The programs the game opens may keep it: for a Qt
-    // program it only means that a late screen reader finds it too.
+    // game started) must still find it. Qt 6.4 reads that setting
+    // (org.a11y.Status) once, at start-up, and never connects its bridge to
+    // the accessibility bus later; Qt 6.8 follows the setting as it
+    // changes. So with a Qt older than 6.8 the bridge is kept on from the
+    // start. Without a screen reader that costs next to nothing: no D-Bus
+    // message while idle or per move, the same start-up, memory and
+    // wake-ups (tools/bench-late-reader.sh measures it). Only when the
+    // player has not set it. The programs the game opens may keep it: for
+    // a Qt program it only means that a late screen reader finds it too.
     const bool readsStatusOnce = QLibraryInfo::version() < QVersionNumber(6, 8);
     const char* const alwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
     if (readsStatusOnce && !qEnvironmentVariableIsSet(alwaysOn)) qputenv(alwaysOn, "1");
