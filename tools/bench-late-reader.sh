@@ -80,7 +80,7 @@ run() {
   rm -rf "$home"
 }
 
-echo "==> $rounds rounds of ${names[*]} (about 25 s a start)"
+echo "==> $rounds rounds of ${names[*]} (about half a minute a start)"
 for r in $(seq "$rounds"); do
   for i in "${!names[@]}"; do
     line=$(run "${programs[$i]}" "${bridge[$i]}")
