@@ -23,8 +23,8 @@ _spec = importlib.util.spec_from_file_location(
 ear = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(ear)
 
-# Orca's lag after its start, for a game that follows a late screen reader:
-# Orca is told of the game as soon as the game's bridge is up.
+# How long after the game's start the player turns Orca on: the moment
+# played, not a wait for anything.
 ORCA_DELAY = 3.0
 
 
