@@ -173,8 +173,9 @@ def play(args):
             ear.fail(f"the game is not on the accessibility desktop {ear.LIMIT:g} s after Orca "
                      "said it is on: a screen reader started after the game does not reach it")
         ear.listen(0.1)
-    seen = "" if early else f"came to it {ear.now_of_day() - orca_start:.1f} s after Orca's start"
-    say(f"the game on the accessibility desktop {seen or 'since before Orca'} "
+    seen = "since before Orca" if early else \
+        f"{ear.now_of_day() - orca_start:.1f} s after Orca's start"
+    say(f"the game on the accessibility desktop {seen} "
         f"(org.a11y.Status IsEnabled {status('IsEnabled')}, "
         f"ScreenReaderEnabled {status('ScreenReaderEnabled')})")
 
