@@ -2,6 +2,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QVersionNumber>
 #include <QtGlobal>
 #include "BenutzerFrm/Field/EditorField.h"
 #include "BenutzerFrm/TBenutzerF.h"
@@ -26,6 +27,20 @@ int main(int argc, char** argv) {
     // for that moment: the programs the game opens (the description's
     // viewer) keep their own bridge.
     const bool oneBridge = !qEnvironmentVariableIsSet("NO_AT_BRIDGE");
+    // A screen reader started after the game (Orca turned on in a running
+    // session, where the desktop's accessibility setting was off when the
+    // game started) must still find it. Qt 6.4 reads that setting
+    // (org.a11y.Status) once, at start-up, and never connects its bridge to
+    // the accessibility bus later; Qt 6.8 follows the setting as it
+    // changes. So with a Qt older than 6.8 the bridge is kept on from the
+    // start. Without a screen reader that costs next to nothing: no D-Bus
+    // message while idle or per move, the same start-up, memory and
+    // wake-ups (tools/bench-late-reader.sh measures it). Only when the
+    // player has not set it. The programs the game opens may keep it: for
+    // a Qt program it only means that a late screen reader finds it too.
+    const bool readsStatusOnce = QLibraryInfo::version() < QVersionNumber(6, 8);
+    const char* const alwaysOn = "QT_LINUX_ACCESSIBILITY_ALWAYS_ON";
+    if (readsStatusOnce && !qEnvironmentVariableIsSet(alwaysOn)) qputenv(alwaysOn, "1");
     if (oneBridge) qputenv("NO_AT_BRIDGE", "1");
     // Without a screen: one German line and status 1.
     ScreenOpening opening;
