@@ -10,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "Code/Board/ColourVision.h"
 #include "Platform/Canvas.h"
 #include "Platform/Qt/QtCanvas.h"
 
@@ -62,16 +63,14 @@ inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
 }
 
 // How much brighter the lighter of two colours is than the darker, as
-// readers perceive it (1 : 1 for the same colour, 21 : 1 for black on white).
+// readers perceive it (1 : 1 for the same colour, 21 : 1 for black on white);
+// the core measures it.
 inline double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    const auto colour = [](const QColor& c) {
+        return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                      static_cast<std::uint8_t>(c.blue())};
     };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastRatio(colour(a), colour(b));
 }
 
 // The contrast text needs to be read with ease.
