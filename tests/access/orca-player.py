@@ -442,9 +442,10 @@ class SimulatedGame:
 
 def self_check():
     """The player's logic against the simulated game and synthetic words."""
-    failures = []
+    failures, checks = [], [0]
 
     def check(what, condition, detail=""):
+        checks[0] += 1
         print(f"orca-player: {'ok  ' if condition else 'FAIL'} {what}"
               + (f": {detail}" if detail and not condition else ""), flush=True)
         if not condition:
@@ -490,6 +491,25 @@ def self_check():
         except Unheard:
             check(f"refuses neighbours with {what}", True)
 
+    # The deduction: (faces on a one-row field, mines, safe, mined); None
+    # for what contradicts itself.
+    deductions = [
+        ("a 1 beside one covered square", [1, COVERED], 1, set(), {(1, 2)}),
+        ("a 1 with its flag", [FLAG, 1, COVERED], 1, {(1, 3)}, set()),
+        ("the mine count alone", [COVERED, COVERED], 0, {(1, 1), (1, 2)}, set()),
+        ("a 2 with one place", [2, COVERED], 1, None, None),
+        ("two squares for one mine", [COVERED, 1, COVERED], 1, set(), set()),
+        ("a 1 that settles its row", [COVERED, 1, COVERED, 1, 0], 1, {(1, 1)}, {(1, 3)}),
+    ]
+    for what, line, mines, safe, mined in deductions:
+        faces = {(1, c): face for c, face in enumerate(line, 1)}
+        try:
+            got = logic.deduce(faces, 1, len(line), mines)
+        except ValueError:
+            got = None
+        wanted = None if safe is None else (safe, mined)
+        check(f"deduces {what}", got == wanted, f"{got} instead of {wanted}")
+
     # Whole plays against the simulated game.
     for tools in (False, True):
         game = SimulatedGame(FIELD, FIELD_START)
@@ -506,11 +526,232 @@ def self_check():
         check("a game answering U wrongly is not won", False, "won")
     except Lost as error:
         check(f"a game answering U wrongly is not won ({error})", not wrong.won())
-    passed = 0
-    print(f"orca-player: self-check: {len(failures)} failed", flush=True)
-    return 1 if failures else passed
+    print(f"{checks[0] - len(failures)} passed, {len(failures)} failed", flush=True)
+    return 1 if failures else 0
+
+
+# ---------------------------------------------------------------------------
+# Playing with Orca
+
+def load_ear():
+    """The Orca test's own reading of Orca's log, its key presses and its
+    moments (orca-by-ear.py)."""
+    spec = importlib.util.spec_from_file_location("orca_by_ear", os.path.join(HERE, "orca-by-ear.py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+ear = None
+# How long Orca may stay quiet after an answer before the answer counts
+# as complete.
+SETTLE = 0.25
+# Orca's echo of the modifier of the jump keys.
+MODIFIER_ECHOES = {"Steuerung", "Steuerung links", "Steuerung rechts", "Strg"}
+
+
+class OrcaEars:
+    """Presses keys and gives back what Orca said of them, in order."""
+
+    def __init__(self):
+        self.tally = Tally()
+
+    def ask(self, keys, enough, kind, limit=None):
+        limit = limit or ear.LIMIT
+        log = ear.LOG
+        log.note("keys " + " ".join(keys))
+        start = ear.now_of_day()
+        ear.press(keys)
+        end = time.monotonic() + limit
+        while True:
+            ear.listen(0.02)
+            texts = [u.text for u in log.since(start)]
+            if enough(texts):
+                break
+            if time.monotonic() > end:
+                raise Lost(f"no answer to [{' '.join(keys)}] within {limit:g} s "
+                           f"(Orca said {texts})")
+        count, calm = len(texts), time.monotonic()
+        while time.monotonic() - calm < SETTLE:
+            ear.listen(0.02)
+            if len(log.since(start)) != count:
+                count, calm = len(log.since(start)), time.monotonic()
+        spoken = log.since(start)
+        self.tally.add(kind, keys, [u.text for u in spoken], spoken[0].at - start)
+        return [u.text for u in spoken]
+
+
+def write_saved_game(rows_text, opened, mode, flags=()):
+    """The game file for "Laden": the field's mines, the opened squares
+    with their numbers, flags on the squares given, the bonus used up (a
+    wrong Space loses at once)."""
+    mines = logic.field_mines(rows_text)
+    rows, columns = len(rows_text), len(rows_text[0])
+    flags = set(flags)
+    numbers = [columns, rows, len(mines), mode, len(flags), len(flags & mines), 1, 0]
+    for row in range(1, rows + 1):
+        for column in range(1, columns + 1):
+            square = (row, column)
+            if square in flags:
+                value = -1
+            elif square in opened:
+                value = logic.count_of(square, mines, rows, columns)
+            else:
+                value = -127
+            numbers += [value, 1, 1 if square in mines else 0]
+    save = os.path.join(os.path.dirname(ear.GAME["exe"]), "daten", "Save.dat")
+    with open(save, "w", newline="") as out:
+        out.write("".join(f"{n}\r\n" for n in numbers))
+
+
+def load_through_menus(what, prepare):
+    for moment in ear.through_menus(what, [ear.F10_SPIEL, ear.RIGHT_SPIELART, ear.RIGHT_DISK],
+                                    before=prepare):
+        ear.play(moment)
+    ear.play(ear.Moment(f"{what}: Return loads it", ["Return"]))
+
+
+def next_level_saved(columns, rows):
+    """Waits until the game file holds the next level of the ascending game
+    that the field played was: mode 1, one side one or two squares longer,
+    as many mines as the next level's message said."""
+    told = ear.announced_level()
+    end = time.monotonic() + ear.LIMIT
+    saved = None
+    while time.monotonic() < end:
+        try:
+            saved = ear.read_saved_game()
+        except (OSError, ValueError):
+            saved = None
+        if saved and saved[:3] == told and saved[3] == 1:
+            break
+        time.sleep(0.1)
+    else:
+        raise Lost(f"the game file does not hold the next level {told} after the win "
+                   f"(it holds {saved and saved[:4]})")
+    grown = (saved[0] - columns, saved[1] - rows)
+    if grown not in {(1, 0), (2, 0), (0, 1), (0, 2)}:
+        raise Lost(f"the next level is {saved[0]} x {saved[1]}; the field won was "
+                   f"{columns} x {rows}")
+    return saved
+
+
+def play_field(tools):
+    name = "tools" if tools else "cursor keys"
+    mines = logic.field_mines(FIELD)
+    opened = logic.flood(FIELD_START, mines, len(FIELD), len(FIELD[0]))
+    load_through_menus(f"the field for the {name}",
+                       lambda: write_saved_game(FIELD, opened, mode=1))
+    ears = OrcaEars()
+    Player(ears, tools).play()
+    ear.say(f"{name}: the field is won; {ears.tally.summary()}")
+    ear.play(ear.Moment(f"{name}: Return closes the message", ["Return"]))
+    saved = next_level_saved(len(FIELD[0]), len(FIELD))
+    ear.say(f"{name}: the game file holds the next level, {saved[0]} x {saved[1]} with "
+            f"{saved[2]} mines")
+    return ears.tally
+
+
+# The tools timed on the widest and highest field: (what, key, the answer
+# complete).
+TIMED = [
+    ("K", "k", lambda t: logic.position_in(t) is not None),
+    ("U", "u", lambda t: any(":" in logic.bare(x) for x in t)),
+    ("Z", "z", lambda t: any(logic.bare(x).startswith("Zeile ") and ":" in x for x in t)),
+    ("S", "s", lambda t: any(logic.bare(x).startswith("Spalte ") and ":" in x for x in t)),
+    ("L", "l", lambda t: any("Fahne" in x for x in t)),
+    ("Ctrl+Right", "ctrl+Right", lambda t: logic.face_in(t) is not None),
+    ("Right", "Right", lambda t: logic.face_in(t) is not None),
+]
+TIMED_ROUNDS = 6
+
+
+def time_tools():
+    size = 250
+    rows_text = ["." * size] * size
+    mined = {(r, c) for r in range(1, size + 1) for c in range(1, size + 1) if (r * 7 + c * 3) % 41 == 0}
+    rows_text = ["".join("*" if (r, c) in mined else "." for c in range(1, size + 1))
+                 for r in range(1, size + 1)]
+    flags = sorted(mined)[:7]
+    load_through_menus("250 x 250", lambda: write_saved_game(rows_text, set(), 0, flags))
+    ears = OrcaEars()
+    ears.ask(["ctrl+Home"], lambda t: logic.face_in(t) is not None, "move")
+    times = {what: [] for what, _, _ in TIMED}
+    for _ in range(TIMED_ROUNDS):
+        for what, key, enough in TIMED:
+            before = len(ears.tally.answers)
+            ears.ask([key], enough, what)
+            times[what].append(ears.tally.answers[before][3])
+    ear.say(f"on {size} x {size}, from the key to Orca's first word, "
+            f"{TIMED_ROUNDS} times each:")
+    for what, seconds in times.items():
+        ear.say(f"  {what:11} median {statistics.median(seconds):.3f} s, "
+                f"slowest {max(seconds):.3f} s")
+
+
+def wait_for_orca(pid):
+    ear.say(f"waiting for Orca {ear.installed_orca()} to say it is on")
+    end = time.monotonic() + ear.START_LIMIT
+    while not any("Bildschirmleser an" in u.text for u in ear.LOG.spoken):
+        if time.monotonic() > end:
+            ear.fail(f"Orca did not say \"Bildschirmleser an.\" within {ear.START_LIMIT:g} s")
+        try:
+            os.kill(pid, 0)
+        except OSError:
+            ear.fail("Orca ended at its start")
+        ear.listen(0.1)
+    ear.until_quiet()
+
+
+def main():
+    global ear
+    if sys.argv[1:] == ["--self-check"]:
+        sys.exit(self_check())
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--orca-pid", type=int, required=True)
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--game-log", required=True)
+    parser.add_argument("--game-pid-file", required=True)
+    parser.add_argument("--before-only", action="store_true",
+                        help="only the cursor keys' play (a game without the reading tools)")
+    args = parser.parse_args()
+    ear = load_ear()
+    ear.NAME = "orca-player"
+    ear.GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
+    ear.LOG = ear.OrcaLog(args.log)
+    ear.ORIGIN[0] = ear.now_of_day()
+    ear.ECHOES.update(MODIFIER_ECHOES)
+    won, why = logic.solvable(FIELD, FIELD_START)
+    if not won:
+        ear.fail(f"the field to play cannot be won without a guess: {why}")
+    wait_for_orca(args.orca_pid)
+    try:
+        ear.play(ear.Moment("the greeting opens", act=ear.start_game,
+                            must_contain=["Willkommen zu"], limit=ear.START_LIMIT))
+        ear.play(ear.Moment("Return closes the greeting", ["Return"],
+                            must_contain=["Spielfeld"]))
+        ear.play(ear.Moment("Orca+F11: Orca reads cells", ["Insert+F11"],
+                            must_contain=["Zelle vorlesen"]))
+        tallies = [("cursor keys", play_field(tools=False))]
+        if not args.before_only:
+            tallies.append(("tools", play_field(tools=True)))
+            time_tools()
+        for name, tally in tallies:
+            ear.say(f"{name:11}: {tally.summary()}")
+    except Lost as error:
+        ear.fail(str(error))
+    finally:
+        game = ear.GAME.get("process")
+        if game is not None and game.poll() is None:
+            game.terminate()
+            try:
+                game.wait(10)
+            except Exception:
+                game.kill()
+                game.wait()
+    print("1 passed, 0 failed", flush=True)
 
 
 if __name__ == "__main__":
-    if sys.argv[1:] == ["--self-check"]:
-        sys.exit(self_check())
+    main()

@@ -151,46 +151,84 @@ def deduce(faces, rows, columns, mines):
             constraints.append((unknown, need))
     frontier = sorted({n for unknown, _ in constraints for n in unknown})
     inner = [s for s in covered if s not in set(frontier)]
-    touching = {s: [] for s in frontier}
-    for number, (unknown, _) in enumerate(constraints):
-        for s in unknown:
-            touching[s].append(number)
-    laid = {}
-    seen_mined, seen_safe, inner_counts = set(), set(), set()
-
-    def holds(number):
-        unknown, need = constraints[number]
-        mined = sum(laid.get(s) == 1 for s in unknown)
-        undecided = sum(s not in laid for s in unknown)
-        return mined <= need <= mined + undecided
-
-    def lay(index, placed):
-        if placed > left:
-            return
-        if index == len(frontier):
-            rest = left - placed
-            if 0 <= rest <= len(inner):
-                for s in frontier:
-                    (seen_mined if laid[s] else seen_safe).add(s)
-                inner_counts.add(rest)
-            return
-        square = frontier[index]
-        for value in (0, 1):
-            laid[square] = value
-            if all(holds(n) for n in touching[square]):
-                lay(index + 1, placed + value)
-            del laid[square]
-
-    lay(0, 0)
-    if not inner_counts:
+    # The frontier falls apart into groups that share no number; each is
+    # laid out on its own, by how many mines it holds.
+    groups = []
+    for unknown, _ in constraints:
+        joined = [g for g in groups if g & set(unknown)]
+        for g in joined:
+            groups.remove(g)
+        groups.append(set(unknown).union(*joined))
+    layouts = [group_layouts(sorted(g), constraints) for g in groups]
+    # Which totals the other groups can make, for each group.
+    feasible = []  # per group: the mine counts that fit with the rest
+    totals = set()
+    for index in range(len(layouts)):
+        others = {0}
+        for other, layout in enumerate(layouts):
+            if other != index:
+                others = {a + b for a in others for b in layout}
+        fits = {k for k in layouts[index]
+                if any(0 <= left - k - rest <= len(inner) for rest in others)}
+        feasible.append(fits)
+    every = {0}
+    for layout in layouts:
+        every = {a + b for a in every for b in layout}
+    inner_counts = {left - t for t in every if 0 <= left - t <= len(inner)}
+    if not inner_counts or any(not fits for fits in feasible):
         raise ValueError("no way of laying the mines agrees with what is known")
-    safe = {s for s in frontier if s not in seen_mined}
-    mined = {s for s in frontier if s not in seen_safe}
+    safe, mined = set(), set()
+    for layout, fits in zip(layouts, feasible):
+        ever_mined = set().union(*(layout[k][0] for k in fits))
+        ever_safe = set().union(*(layout[k][1] for k in fits))
+        group = set().union(*(layout[k][0] | layout[k][1] for k in fits))
+        safe |= group - ever_mined
+        mined |= group - ever_safe
     if inner_counts == {0}:
         safe |= set(inner)
     if inner and inner_counts == {len(inner)}:
         mined |= set(inner)
     return safe, mined
+
+
+def group_layouts(group, constraints):
+    """Every way of laying mines on the group's squares that agrees with
+    the numbers touching them: {mine count: (squares ever mined, squares
+    ever safe)}."""
+    members = set(group)
+    mine = [(unknown, need) for unknown, need in constraints if members & set(unknown)]
+    touching = {s: [c for c in mine if s in c[0]] for s in group}
+    # Squares in the order the numbers join them, so that each number is
+    # decided soon.
+    order, seen = [], set()
+    for unknown, _ in mine:
+        for s in unknown:
+            if s not in seen:
+                seen.add(s)
+                order.append(s)
+    laid, found = {}, {}
+
+    def holds(constraint):
+        unknown, need = constraint
+        placed = sum(laid.get(s) == 1 for s in unknown)
+        undecided = sum(s not in laid for s in unknown)
+        return placed <= need <= placed + undecided
+
+    def lay(index, placed):
+        if index == len(order):
+            ever_mined, ever_safe = found.setdefault(placed, (set(), set()))
+            for s in order:
+                (ever_mined if laid[s] else ever_safe).add(s)
+            return
+        square = order[index]
+        for value in (0, 1):
+            laid[square] = value
+            if all(holds(c) for c in touching[square]):
+                lay(index + 1, placed + value)
+            del laid[square]
+
+    lay(0, 0)
+    return found
 
 
 # A field: rows of "." (safe) and "*" (a mine); its first opened squares
