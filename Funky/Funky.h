@@ -1,11 +1,13 @@
 #pragma once
 // The program's frame: its folders, version, release switch and the small
-// services every part shares (cues, waits, random numbers, centring).
+// services every part shares (cues, waits, random numbers, centring, the
+// player's settings).
 #include <cstdint>
 #include <random>
 #include <string>
 #include <system_error>
 
+#include "Code/Settings/Settings.h"
 #include "Platform/Platform.h"
 
 class RandomSource {
@@ -20,7 +22,8 @@ private:
 };
 
 struct Funky {
-    explicit Funky(Platform& p) : platform(p) {}
+    // The player's settings are read from the platform's store here.
+    explicit Funky(Platform& p) : platform(p), settings(LoadSettings(p.settings)) {}
 
     Platform& platform;
     std::string AppFolder;  // ends with the path separator
@@ -33,7 +36,12 @@ struct Funky {
     std::string Version;         // "1.00" once the game has started
     std::uint8_t ReleaseMode = 0;
     RandomSource random;
+    Settings settings;  // the player's, as stored between runs
 };
+
+// Takes the player's new settings and stores them for the next run. The
+// caller applies what changed (a new zoom, say) to its windows.
+void ChangeSettings(Funky& funky, const Settings& settings);
 
 // The player's home as the environment gives it, for a system install.
 struct PlayerHome {

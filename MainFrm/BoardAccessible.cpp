@@ -1,29 +1,13 @@
 #include "MainFrm/BoardAccessible.h"
 
 #include "Code/Board/BoardHost.h"
+#include "Code/Board/SpokenTexts.h"
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Field/GameState.h"
 #include "MainFrm/BoardWidget.h"
 #include "Widgets/GridAnnouncer.h"
 
-QString FaceName(SquareFace face) {
-    switch (face) {
-    case SquareFace::Covered:
-        return QStringLiteral("verdeckt");
-    case SquareFace::Flag:
-        return QStringLiteral("Fahne");
-    case SquareFace::Question:
-        return QStringLiteral("Fragezeichen");
-    case SquareFace::Mine:
-        return QStringLiteral("Mine");
-    case SquareFace::Empty:
-        return QStringLiteral("leer");
-    default:
-        return QString::number(FaceCount(face));
-    }
-}
-
-QString SquareName(const Cell& cell) { return FaceName(FaceOf(cell)); }
+QString SquareName(const Cell& cell) { return QString::fromStdString(FaceText(FaceOf(cell))); }
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
     : GridAccessible(board, QStringLiteral("Spielfeld"), board->Controller()), board_(board) {}

@@ -12,9 +12,8 @@ class BoardWidget;
 struct GameState;
 class GridAnnouncer;
 
-// The German word for what a square shows.
-QString FaceName(SquareFace face);
-// What a sighted player sees on a square of the game's field.
+// What a sighted player sees on a square of the game's field, in the
+// board's words (Code/Board/SpokenTexts.h).
 QString SquareName(const Cell& cell);
 
 class BoardAccessible : public GridAccessible {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/SaveFiles.h"
+#include "Platform/SettingsStore.h"
 
 class MessageBoxes {
 public:
@@ -127,4 +128,5 @@ struct Platform {
     Screen& screen;
     Shell& shell;
     SaveFiles& saveFiles;
+    SettingsStore& settings;
 };

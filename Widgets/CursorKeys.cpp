@@ -31,6 +31,16 @@ std::optional<BoardKey> BoardKeyOf(int key) {
         return BoardKey::F;
     case Qt::Key_I:
         return BoardKey::I;
+    case Qt::Key_K:
+        return BoardKey::K;
+    case Qt::Key_U:
+        return BoardKey::U;
+    case Qt::Key_Z:
+        return BoardKey::Z;
+    case Qt::Key_S:
+        return BoardKey::S;
+    case Qt::Key_L:
+        return BoardKey::L;
     default:
         return std::nullopt;
     }
@@ -64,7 +74,7 @@ bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCo
     if (QAccessible::isActive() && IsScreenReaderKey(event)) return true;
     const std::optional<BoardCommand> command = BoardCommandFor(event);
     if (!command) return false;
-    const bool once = command->square.has_value() || command->status;
+    const bool once = command->square.has_value() || command->status || command->question;
     if (!once || !event.isAutoRepeat()) run(*command);
     return true;
 }

@@ -9,8 +9,9 @@
 #include "Code/Board/BoardKeys.h"
 
 // The board command of a key: the arrows, Home and End (with Ctrl the
-// field's first and last square), Page Up and Page Down, Space, Return or
-// Enter, F, Ctrl+Space, I. Shift and the keypad make no difference.
+// field's first and last square, with the other arrows a jump), Page Up
+// and Page Down, Space, Return or Enter, F, Ctrl+Space, I, K, U, Z, S, L.
+// Shift and the keypad make no difference.
 std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 
 // Whether a key is one a screen reader takes for its own commands: every
@@ -30,5 +31,6 @@ bool IsScreenReaderModifier(const QKeyEvent& event);
 // reader listens, a screen reader's key does nothing and gives true, so
 // that neither the board nor its window acts on it. A held key moving
 // the cursor repeats; a held square key acts once, as a held button is one
-// click, and a held I tells the status once.
+// click, and a held I tells the status once, as a held question key (K,
+// U, Z, S, L) asks once.
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run);

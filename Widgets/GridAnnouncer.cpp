@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "Code/Board/SpokenTexts.h"
 #include "Widgets/Announcer.h"
 #include "Widgets/GridAccessible.h"
 
@@ -45,9 +46,7 @@ bool FocusedRenameIsRead() {
     return read;
 }
 
-QString Place(Square square) {
-    return QStringLiteral("Zeile %1, Spalte %2").arg(square.row).arg(square.column);
-}
+QString Place(Square square) { return QString::fromStdString(PositionText(square)); }
 
 }  // namespace
 
@@ -115,6 +114,8 @@ void GridAnnouncer::FloodStarts(Square square) {
 QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool floodTold) const {
     const GridAccessible* table = Table();
     if (table == nullptr) return {};
+    // What a key has the board say, in the board's words.
+    if (!report.spoken.empty()) return QString::fromStdString(report.spoken);
     // The bonus, a solved field, the next level and wrong flags each show
     // a message, which the screen reader reads.
     if (report.outcome != BoardOutcome::None && report.outcome != BoardOutcome::Lost) return {};

@@ -23,7 +23,7 @@ namespace {
 struct Window {
     FakePlatform fake;  // message boxes and cues
     QtPlatform qt;      // time, waits and the screen
-    Platform services{fake, fake, qt, qt, qt, fake, fake.saveFiles};
+    Platform services{fake, fake, qt, qt, qt, fake, fake.saveFiles, fake.settingsStore};
     Funky funky{services};
     GameState state;
     TMainF mainF{state, funky};

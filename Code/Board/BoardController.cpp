@@ -89,25 +89,72 @@ void BoardController::MoveCursor(CursorMove move) {
     const Running running(*this);
     BoardReport news;
     news.cursorBack = !shown_;
-    if (!shown_)
+    if (!shown_) {
         ShowCursor(cursor_);
-    else
-        ShowCursor(
-            ::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(), surface_.PageRows()));
+    } else {
+        const Square to =
+            ::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(), surface_.PageRows());
+        if (to == cursor_ && CursorOnField()) news.spoken = kEdgeText;
+        ShowCursor(to);
+    }
     news.cursorBack = news.cursorBack && shown_;
+    Report(BoardOutcome::None, false, std::move(news));
+}
+
+bool BoardController::BringCursorBack() {
+    if (shown_ && surface_.View().Contains(cursor_)) return false;
+    ShowCursor(cursor_);
+    BoardReport news;
+    news.cursorBack = shown_;
+    Report(BoardOutcome::None, false, std::move(news));
+    return true;
+}
+
+void BoardController::Jump(CursorMove direction) {
+    const Running running(*this);
+    if (BringCursorBack()) return;
+    const FaceGrid* faces = surface_.Faces();
+    if (faces == nullptr) return;
+    BoardReport news;
+    if (const std::optional<Square> to = JumpTarget(*faces, cursor_, direction))
+        ShowCursor(*to);
+    else
+        news.spoken = kNoneLeftText;
+    Report(BoardOutcome::None, false, std::move(news));
+}
+
+void BoardController::Ask(BoardQuestion question) {
+    const Running running(*this);
+    if (BringCursorBack()) return;
+    const FaceGrid* faces = surface_.Faces();
+    BoardReport news;
+    if (question == BoardQuestion::Position) {
+        news.spoken = PositionText(cursor_);
+    } else if (faces != nullptr) {
+        switch (question) {
+        case BoardQuestion::Neighbours:
+            news.spoken = NeighboursText(*faces, cursor_);
+            break;
+        case BoardQuestion::Row:
+            news.spoken = RowText(*faces, cursor_.row);
+            break;
+        case BoardQuestion::Column:
+            news.spoken = ColumnText(*faces, cursor_.column);
+            break;
+        case BoardQuestion::Flags:
+            news.spoken = FlagsText(*faces);
+            break;
+        case BoardQuestion::Position:
+            break;
+        }
+    }
     Report(BoardOutcome::None, false, std::move(news));
 }
 
 void BoardController::ActAtCursor(SquareKey key) {
     const Running running(*this);
     // A key never acts on a square the player cannot see.
-    if (!shown_ || !surface_.View().Contains(cursor_)) {
-        ShowCursor(cursor_);
-        BoardReport news;
-        news.cursorBack = shown_;
-        Report(BoardOutcome::None, false, std::move(news));
-        return;
-    }
+    if (BringCursorBack()) return;
     const Square at = cursor_;
     const std::uint64_t field = surface_.FieldNumber();
     const BoardMove move = surface_.Act(key, at);
@@ -136,6 +183,8 @@ void BoardController::RunKey(const BoardCommand& command) {
         news.statusAsked = true;
         Report(BoardOutcome::None, false, std::move(news));
     }
+    if (command.jump) Jump(*command.jump);
+    if (command.question) Ask(*command.question);
 }
 
 void BoardController::RunWaitingKeys() {

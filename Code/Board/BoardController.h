@@ -14,6 +14,7 @@
 #include "Code/Board/BoardCursor.h"
 #include "Code/Board/BoardKeys.h"
 #include "Code/Board/BoardReport.h"
+#include "Code/Board/SpokenTexts.h"
 #include "Code/Field/GameState.h"
 
 // What the controller drives: a board's field, its view and its moves.
@@ -36,6 +37,11 @@ public:
     virtual ScrollPositions Scroll() const = 0;
     // Scrolls as little as possible to bring the square wholly into view.
     virtual void ScrollToShow(Square square) = 0;
+
+    // The squares' faces as the board's spoken texts read them; none for a
+    // board whose squares are not the game's (the field editor's), where
+    // only the position is told and no jump goes anywhere.
+    virtual const FaceGrid* Faces() const { return nullptr; }
 
     // The square-level move a key asks for at a square in view.
     virtual BoardMove Act(SquareKey key, Square square) = 0;
@@ -65,13 +71,22 @@ public:
     //
     // A cursor key: the first one (or one while the cursor is out of view)
     // only shows the cursor, on its square if that is in view, else on the
-    // first square in view; then each moves it. The view follows.
+    // first square in view; then each moves it. The view follows. A move
+    // that cannot go further says so (the edge).
     void MoveCursor(CursorMove move);
+    // A jump in an arrow's direction to the next still covered square,
+    // past opened and flagged ones; with none left that way the cursor
+    // stays and says so. A hidden cursor, or one out of view, only shows.
+    void Jump(CursorMove direction);
+    // A question about the cursor's square: the answer is told in the
+    // report. A hidden cursor, or one out of view, only shows.
+    void Ask(BoardQuestion question);
     // Open or mark at the cursor. A hidden cursor, or one out of view, only
     // shows first.
     void ActAtCursor(SquareKey key);
-    // A key of the board's key table: its cursor move, its square key, or
-    // the status asked for (told in the report, for the window to answer).
+    // A key of the board's key table: its cursor move, its square key, the
+    // status asked for (told in the report, for the window to answer), its
+    // jump or its question.
     // A key that comes while a command runs (in a reveal's pause) waits:
     // the keys are kept and carried out in the order they came once the
     // command has ended, each on the field it was pressed on; a key meant
@@ -102,6 +117,9 @@ private:
     // Carries out the keys that waited, once no command runs.
     void RunWaitingKeys();
     void ShowCursor(Square square);
+    // Shows a hidden cursor, or one out of view, and tells so; false when
+    // it was shown in view already.
+    bool BringCursorBack();
     // Tells the listener what changed since the last report; squares only
     // when `faces` is set (a cursor move or a scroll changes none). `news`
     // carries what the command itself was (a square acted on, the cursor

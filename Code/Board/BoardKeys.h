@@ -27,6 +27,16 @@ enum class SquareKey : std::uint8_t {
     Mark,  // the right button at the cursor
 };
 
+// What a key asks the board to say of the cursor's square, its
+// neighbours, its row or column, or the field's flags.
+enum class BoardQuestion : std::uint8_t {
+    Position,    // its row and column
+    Neighbours,  // the eight squares around it
+    Row,         // how much of its row is covered and flagged
+    Column,      // the same of its column
+    Flags,       // the flags set, and where the first ones stand
+};
+
 // The keys the board knows, whatever the toolkit calls them. Return stands
 // for the keypad's Enter as well.
 enum class BoardKey : std::uint8_t {
@@ -42,15 +52,23 @@ enum class BoardKey : std::uint8_t {
     Return,
     F,
     I,
+    K,
+    U,
+    Z,
+    S,
+    L,
 };
 
-// A key's command: a cursor move, a square key, or asking for the game's
-// status (what the counters and the caption show), which only the main
-// window's board answers.
+// A key's command: a cursor move, a square key, asking for the game's
+// status (what the counters and the caption show, which only the main
+// window's board answers), a jump to the next still covered square in an
+// arrow's direction, or a question about the cursor's square.
 struct BoardCommand {
-    std::optional<CursorMove> move;
-    std::optional<SquareKey> square;
+    std::optional<CursorMove> move = std::nullopt;
+    std::optional<SquareKey> square = std::nullopt;
     bool status = false;
+    std::optional<CursorMove> jump = std::nullopt;
+    std::optional<BoardQuestion> question = std::nullopt;
     friend bool operator==(const BoardCommand&, const BoardCommand&) = default;
 };
 
@@ -63,7 +81,7 @@ struct KeyBinding {
     const char* name;
 };
 
-inline constexpr std::array<KeyBinding, 15> kBoardKeys{{
+inline constexpr std::array<KeyBinding, 24> kBoardKeys{{
     {BoardKey::Left, false, {CursorMove::Left, {}}, "Arrow keys"},
     {BoardKey::Right, false, {CursorMove::Right, {}}, "Arrow keys"},
     {BoardKey::Up, false, {CursorMove::Up, {}}, "Arrow keys"},
@@ -79,6 +97,15 @@ inline constexpr std::array<KeyBinding, 15> kBoardKeys{{
     {BoardKey::F, false, {{}, SquareKey::Mark}, "F"},
     {BoardKey::Space, true, {{}, SquareKey::Mark}, "Ctrl+Space"},
     {BoardKey::I, false, {{}, {}, true}, "I"},
+    {BoardKey::Left, true, {{}, {}, false, CursorMove::Left}, "Ctrl+arrow keys"},
+    {BoardKey::Right, true, {{}, {}, false, CursorMove::Right}, "Ctrl+arrow keys"},
+    {BoardKey::Up, true, {{}, {}, false, CursorMove::Up}, "Ctrl+arrow keys"},
+    {BoardKey::Down, true, {{}, {}, false, CursorMove::Down}, "Ctrl+arrow keys"},
+    {BoardKey::K, false, {{}, {}, false, {}, BoardQuestion::Position}, "K"},
+    {BoardKey::U, false, {{}, {}, false, {}, BoardQuestion::Neighbours}, "U"},
+    {BoardKey::Z, false, {{}, {}, false, {}, BoardQuestion::Row}, "Z"},
+    {BoardKey::S, false, {{}, {}, false, {}, BoardQuestion::Column}, "S"},
+    {BoardKey::L, false, {{}, {}, false, {}, BoardQuestion::Flags}, "L"},
 }};
 
 // The command of a key, with Ctrl held or not; none for a key the table

@@ -5,6 +5,7 @@
 // board controller tells what the whole command changed once it ends.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Code/Board/SquareGeometry.h"
@@ -55,11 +56,17 @@ struct BoardReport {
     int opened = 0;
     // The player asked for the game's status (key I): the window answers.
     bool statusAsked = false;
+    // What a key has the board say, in the board's words
+    // (Code/Board/SpokenTexts.h): the answer to a question about the
+    // cursor's square, the edge a move stopped at, or that no covered
+    // square is left for a jump. The window speaks it as it stands.
+    std::string spoken;
     BoardOutcome outcome = BoardOutcome::None;
 
     bool Empty() const {
         return squares.empty() && !wholeView && !reset && !scrolled && !cursor && !cursorBack &&
-               !acted && !floodFrom && !statusAsked && outcome == BoardOutcome::None;
+               !acted && !floodFrom && !statusAsked && spoken.empty() &&
+               outcome == BoardOutcome::None;
     }
 };
 

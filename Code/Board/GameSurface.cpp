@@ -14,6 +14,13 @@ std::uint8_t GameSurface::Face(Square square) const {
     return static_cast<std::uint8_t>(FaceOf(s.Grid(square.column, square.row)));
 }
 
+int GameSurface::GameFaces::Columns() const { return game_.state.Columns; }
+int GameSurface::GameFaces::Rows() const { return game_.state.Rows; }
+
+SquareFace GameSurface::GameFaces::FaceAt(Square square) const {
+    return FaceOf(game_.state.Grid(square.column, square.row));
+}
+
 SquareArea GameSurface::View() const { return GameView(game_); }
 int GameSurface::PageRows() const { return game_.state.VisibleRows; }
 

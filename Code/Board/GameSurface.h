@@ -6,7 +6,7 @@
 
 class GameSurface : public BoardSurface {
 public:
-    explicit GameSurface(GameContext& game) : game_(game) {}
+    explicit GameSurface(GameContext& game) : game_(game), faces_(game) {}
 
     int Columns() const override;
     int Rows() const override;
@@ -16,10 +16,24 @@ public:
     int PageRows() const override;
     ScrollPositions Scroll() const override;
     void ScrollToShow(Square square) override;
+    const FaceGrid* Faces() const override { return &faces_; }
     BoardMove Act(SquareKey key, Square square) override;
     BoardMove Click(MouseButton button, BoardPixel pixel,
                     const std::function<void(Square)>& at) override;
 
 private:
+    // The running game's field as the spoken texts read it.
+    class GameFaces : public FaceGrid {
+    public:
+        explicit GameFaces(const GameContext& game) : game_(game) {}
+        int Columns() const override;
+        int Rows() const override;
+        SquareFace FaceAt(Square square) const override;
+
+    private:
+        const GameContext& game_;
+    };
+
     GameContext& game_;
+    GameFaces faces_;
 };

@@ -5,11 +5,28 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Platform.h"
 #include "Platform/Posix/PosixSaveFiles.h"
+
+// Settings kept in memory, as a test lays them out or reads them back.
+class FakeSettingsStore : public SettingsStore {
+public:
+    std::map<std::string, std::string> values;
+    int flushes = 0;
+
+    std::optional<std::string> Read(const std::string& key) override {
+        const auto found = values.find(key);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    }
+    void Write(const std::string& key, const std::string& value) override { values[key] = value; }
+    void Flush() override { ++flushes; }
+};
 
 class FakePlatform : public MessageBoxes,
                      public Sound,
@@ -54,7 +71,12 @@ public:
     // Saves are real: the tests read back what was written.
     PosixSaveFiles saveFiles;
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, saveFiles}; }
+    // The player's settings, in memory.
+    FakeSettingsStore settingsStore;
+
+    Platform AsPlatform() {
+        return Platform{*this, *this, *this, *this, *this, *this, saveFiles, settingsStore};
+    }
 
     using MessageBoxes::ShowMessage;
     void ShowMessage(const std::string& text, const std::string& heard) override;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Platform/Posix/PosixSaveFiles.h"
+#include "Platform/Qt/QtSettingsStore.h"
 #include "Platform/Qt/SdlSound.h"
 #include "Platform/Qt/WindowSystem.h"
 #include "Platform/Xdg/DefaultApplication.h"
@@ -88,11 +89,13 @@ bool HasProgramFor(const QString& file) {
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : sound_(std::make_unique<SdlSound>()), saveFiles_(std::make_unique<PosixSaveFiles>()) {}
+    : sound_(std::make_unique<SdlSound>()),
+      saveFiles_(std::make_unique<PosixSaveFiles>()),
+      settings_(std::make_unique<QtSettingsStore>()) {}
 QtPlatform::~QtPlatform() = default;
 
 Platform QtPlatform::AsPlatform() {
-    return Platform{*this, *sound_, *this, *this, *this, *this, *saveFiles_};
+    return Platform{*this, *sound_, *this, *this, *this, *this, *saveFiles_, *settings_};
 }
 
 void QtPlatform::ShowMessage(const std::string& text, const std::string& heard) {

@@ -5,6 +5,7 @@
 #include "Platform/Platform.h"
 
 class SdlSound;
+class QtSettingsStore;
 
 inline constexpr const char* kApplicationTitle = "Trabolin";
 
@@ -35,4 +36,5 @@ public:
 private:
     std::unique_ptr<SdlSound> sound_;
     std::unique_ptr<SaveFiles> saveFiles_;
+    std::unique_ptr<QtSettingsStore> settings_;
 };

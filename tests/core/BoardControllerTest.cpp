@@ -648,4 +648,108 @@ TEST(BoardReport, EditorToggleTellsTheSquare) {
     EXPECT_TRUE(board.heard.Last().squares.empty());
 }
 
+// ---- Jumps, questions and the edge -----------------------------------------
+
+// What each of the board's new keys has it say, on a small game in view:
+// the cursor starts at the square given, shown.
+TEST(BoardReport, KeysSayWhatTheyAreAskedInTheBoardsWords) {
+    const std::vector<std::string> field{
+        ".1F.",
+        "*2.0",
+        "1F0.",
+    };
+    const struct {
+        const char* name;
+        Square from;
+        BoardCommand command;
+        const char* spoken;
+        Square after;
+    } cases[] = {
+        {"position",
+         {3, 2},
+         {{}, {}, false, {}, BoardQuestion::Position},
+         "Zeile 2, Spalte 3",
+         {3, 2}},
+        {"neighbours",
+         {1, 1},
+         {{}, {}, false, {}, BoardQuestion::Neighbours},
+         "1 verdeckt: rechts 1, unten rechts 2, unten verdeckt",
+         {1, 1}},
+        {"row",
+         {2, 3},
+         {{}, {}, false, {}, BoardQuestion::Row},
+         "Zeile 3: 1 verdeckt, 1 Fahne",
+         {2, 3}},
+        {"column",
+         {2, 3},
+         {{}, {}, false, {}, BoardQuestion::Column},
+         "Spalte 2: 0 verdeckt, 1 Fahne",
+         {2, 3}},
+        {"flags",
+         {1, 1},
+         {{}, {}, false, {}, BoardQuestion::Flags},
+         "2 Fahnen: Zeile 1, Spalte 3; Zeile 3, Spalte 2",
+         {1, 1}},
+        {"jump past a flag", {2, 1}, {{}, {}, false, CursorMove::Right}, "", {4, 1}},
+        {"jump down", {4, 1}, {{}, {}, false, CursorMove::Down}, "", {4, 3}},
+        {"jump up past two", {1, 3}, {{}, {}, false, CursorMove::Up}, "", {1, 2}},
+        {"jump left with none left",
+         {4, 3},
+         {{}, {}, false, CursorMove::Left},
+         "kein verdecktes Feld mehr",
+         {4, 3}},
+        {"edge left", {1, 2}, {CursorMove::Left}, "Rand", {1, 2}},
+        {"edge up", {3, 1}, {CursorMove::Up}, "Rand", {3, 1}},
+        {"edge at the row's end", {4, 2}, {CursorMove::RowEnd}, "Rand", {4, 2}},
+        {"edge at the field's end", {4, 3}, {CursorMove::FieldEnd}, "Rand", {4, 3}},
+        {"a move is no edge", {2, 2}, {CursorMove::Right}, "", {3, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallGame game(field);
+        CursorTo(game.board.controller, c.from);
+        game.board.heard.reports.clear();
+        game.board.controller.Key(c.command);
+        ASSERT_EQ(game.board.heard.reports.size(), 1u);
+        const BoardReport report = game.board.heard.Last();
+        EXPECT_EQ(report.spoken, c.spoken);
+        EXPECT_EQ(game.board.controller.CursorSquare(), c.after);
+        EXPECT_EQ(report.cursor, c.after != c.from);
+        EXPECT_TRUE(report.squares.empty());
+        EXPECT_FALSE(report.acted);
+    }
+}
+
+// On a hidden cursor a question or a jump only brings it back, as any key.
+TEST(BoardReport, QuestionOrJumpOnAHiddenCursorOnlyShowsIt) {
+    for (const BoardCommand& command : {BoardCommand{{}, {}, false, {}, BoardQuestion::Neighbours},
+                                        BoardCommand{{}, {}, false, CursorMove::Right}})
+    {
+        SmallGame game({"...", "...", "..."});
+        game.board.controller.Key(command);
+        const BoardReport report = game.board.heard.Last();
+        EXPECT_TRUE(report.cursorBack);
+        EXPECT_TRUE(report.spoken.empty());
+        EXPECT_EQ(game.board.controller.CursorSquare(), (Square{1, 1}));
+    }
+}
+
+// The editor's box tells the position; its squares are no game's, so the
+// other questions and the jumps say nothing and move nothing.
+TEST(BoardReport, EditorTellsThePositionOnly) {
+    EditorBoard board;
+    board.NewField(5, 5);
+    CursorTo(board.controller, {2, 3});
+    board.heard.reports.clear();
+    board.controller.Key({{}, {}, false, {}, BoardQuestion::Position});
+    EXPECT_EQ(board.heard.Last().spoken, "Zeile 3, Spalte 2");
+    board.controller.Key({{}, {}, false, {}, BoardQuestion::Row});
+    board.controller.Key({{}, {}, false, CursorMove::Right});
+    EXPECT_TRUE(board.heard.reports.empty());
+    EXPECT_EQ(board.controller.CursorSquare(), (Square{2, 3}));
+    board.controller.Key({CursorMove::FieldStart});
+    board.controller.Key({CursorMove::Up});
+    EXPECT_EQ(board.heard.Last().spoken, "Rand");
+}
+
 }  // namespace

@@ -104,6 +104,12 @@ const std::map<std::string, std::string> kGermanNames{
     {"F", "F"},
     {"Ctrl+Space", "Strg+Leertaste"},
     {"I", "I"},
+    {"Ctrl+arrow keys", "Strg+Pfeiltasten"},
+    {"K", "K"},
+    {"U", "U"},
+    {"Z", "Z"},
+    {"S", "S"},
+    {"L", "L"},
 };
 
 TEST(KeyTable, EveryKeyIsInTheReadmeAndBothManualPages) {

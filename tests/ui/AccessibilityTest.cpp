@@ -202,6 +202,8 @@ private slots:
     void nothingIsToldWithoutAClient();
     void eachMomentIsSpokenOnce_data();
     void eachMomentIsSpokenOnce();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data();
+    void aQuestionKeyIsOneAnnouncementWithoutAFocusChange();
     void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
     void keysDuringAFloodActAfterItInOrder();
     void aClickDuringAFloodIsCountedApart();
@@ -757,6 +759,51 @@ void AccessibilityTest::eachMomentIsSpokenOnce_data() {
     QTest::newRow("first key on the square that had the focus")
         << field << QPoint(2, 2) << QStringList{"Up", "Down", "click:2,2", "Space"}
         << QStringList{"1, Zeile 2, Spalte 2"};
+    // A move against the edge says so, each time.
+    QTest::newRow("the edge") << field << QPoint(1, 1) << QStringList{"Left", "Up", "Home"}
+                              << QStringList{"Rand", "Rand", "Rand"};
+    // A jump is read through the focus, as a move; with none left that
+    // way, the cursor stays and says so.
+    QTest::newRow("jumps") << field << QPoint(5, 1)
+                           << QStringList{"Return", "Ctrl+Left", "Ctrl+Down"}
+                           << QStringList{"=leer", "14 Felder geöffnet",
+                                          "kein verdecktes Feld mehr"};
+}
+
+// Each question key says its answer once, from the cursor's square, and
+// leaves the focus where it is. The field has two mines; the test opens
+// the square at 2,2 and flags 3,3 first (the cursor then on 3,3).
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("K: position") << int(Qt::Key_K) << QStringLiteral("Zeile 3, Spalte 3");
+    QTest::newRow("U: neighbours")
+        << int(Qt::Key_U)
+        << QStringLiteral(
+               "4 verdeckt: oben links 1, oben verdeckt, oben rechts verdeckt, "
+               "rechts verdeckt, links verdeckt");
+    QTest::newRow("Z: row") << int(Qt::Key_Z) << QStringLiteral("Zeile 3: 4 verdeckt, 1 Fahne");
+    QTest::newRow("S: column") << int(Qt::Key_S) << QStringLiteral("Spalte 3: 2 verdeckt, 1 Fahne");
+    QTest::newRow("L: flags") << int(Qt::Key_L) << QStringLiteral("1 Fahne: Zeile 3, Spalte 3");
+}
+
+void AccessibilityTest::aQuestionKeyIsOneAnnouncementWithoutAFocusChange() {
+    QFETCH(int, key);
+    QFETCH(QString, spoken);
+    Game w({"*...*", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({3, 3});
+    QTest::keyClick(w.Board(), Qt::Key_F);
+    QCOMPARE(w.state.Grid(3, 3).Value, CellFlagged);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    QCOMPARE(Spoken(), QStringList{spoken});
+    QVERIFY(HeardOf(QAccessible::Focus).empty());
+    QCOMPARE(QApplication::focusWidget(), w.Board());
+    QCOMPARE(w.mainF->Controller().CursorSquare(), (Square{3, 3}));
+    QVERIFY(w.platform.messages.empty());
 }
 
 void AccessibilityTest::eachMomentIsSpokenOnce() {
@@ -1041,6 +1088,11 @@ void AccessibilityTest::theEditorSpeaksItsSquaresAndItsField() {
     QTest::keyClick(box, Qt::Key_Space);
     QCOMPARE(Spoken(),
              Expected(mined ? QStringList({"=frei", "=Mine"}) : QStringList({"=Mine", "=frei"})));
+    // K says where the cursor stands, as on the board.
+    Heard().clear();
+    QTest::keyClick(box, Qt::Key_K);
+    QCOMPARE(Spoken(),
+             QStringList{QStringLiteral("Zeile %1, Spalte %2").arg(cursor.row).arg(cursor.column)});
 
     // "OK" takes the numbers over and says the field it made.
     auto* ok = Find<QAbstractButton>(w.benutzerF.get(), "BitBtn1");
@@ -1073,6 +1125,7 @@ void AccessibilityTest::aScreenReadersKeysLeaveTheFieldAlone_data() {
     QTest::newRow("4: Left") << int(Qt::Key_Left) << pad;
     QTest::newRow("5: Clear") << int(Qt::Key_Clear) << pad;
     QTest::newRow("6: Right") << int(Qt::Key_Right) << pad;
+    QTest::newRow("Ctrl+6: a jump right") << int(Qt::Key_Right) << int(pad | Qt::ControlModifier);
     QTest::newRow("1: End") << int(Qt::Key_End) << pad;
     QTest::newRow("Ctrl+1: Ctrl+End") << int(Qt::Key_End) << int(pad | Qt::ControlModifier);
     QTest::newRow("2: Down") << int(Qt::Key_Down) << pad;

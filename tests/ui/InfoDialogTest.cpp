@@ -83,7 +83,8 @@ struct InfoDialog {
     QTemporaryDir dataFolder;
     FakePlatform platform;
     WatchedSound sound{platform};
-    Platform services{platform, sound, platform, platform, platform, platform, platform.saveFiles};
+    Platform services{platform, sound,    platform,           platform,
+                      platform, platform, platform.saveFiles, platform.settingsStore};
     Funky funky{services};
     TInfoF dialog{funky};
 };
@@ -573,8 +574,9 @@ void InfoDialogTest::descriptionOnTheDesktop() {
     // The dialog on the real desktop services, recording its messages.
     InfoDialog info;
     QtPlatform qt;
-    Platform services{info.platform, info.sound, info.platform,          info.platform,
-                      info.platform, qt,         info.platform.saveFiles};
+    Platform services{
+        info.platform, info.sound, info.platform,           info.platform,
+        info.platform, qt,         info.platform.saveFiles, info.platform.settingsStore};
     Funky funky{services};
     funky.DataFolder = info.funky.DataFolder;
     TInfoF dialog{funky};

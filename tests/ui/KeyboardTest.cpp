@@ -233,33 +233,65 @@ void KeyboardTest::tabWalksBoardNewButtonAndBonusIcon() {
 void KeyboardTest::keysMapOntoTheBoardsCommands_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("move");    // a CursorMove, or -1
-    QTest::addColumn<int>("square");  // a SquareKey, or -1
+    QTest::addColumn<int>("move");      // a CursorMove, or -1
+    QTest::addColumn<int>("square");    // a SquareKey, or -1
+    QTest::addColumn<int>("jump");      // a CursorMove, or -1
+    QTest::addColumn<int>("question");  // a BoardQuestion, or -1
 
     const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, pad = Qt::KeypadModifier;
     const int shift = Qt::ShiftModifier, alt = Qt::AltModifier;
     const auto move = [](CursorMove m) { return static_cast<int>(m); };
     const auto square = [](SquareKey k) { return static_cast<int>(k); };
-    QTest::newRow("right") << int(Qt::Key_Right) << none << move(CursorMove::Right) << -1;
-    QTest::newRow("left") << int(Qt::Key_Left) << none << move(CursorMove::Left) << -1;
-    QTest::newRow("up") << int(Qt::Key_Up) << none << move(CursorMove::Up) << -1;
-    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << move(CursorMove::Down) << -1;
-    QTest::newRow("shift down") << int(Qt::Key_Down) << shift << move(CursorMove::Down) << -1;
-    QTest::newRow("home") << int(Qt::Key_Home) << none << move(CursorMove::RowStart) << -1;
-    QTest::newRow("end") << int(Qt::Key_End) << none << move(CursorMove::RowEnd) << -1;
-    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << move(CursorMove::FieldStart) << -1;
-    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << move(CursorMove::FieldEnd) << -1;
-    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << move(CursorMove::PageUp) << -1;
-    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << move(CursorMove::PageDown) << -1;
-    QTest::newRow("space") << int(Qt::Key_Space) << none << -1 << square(SquareKey::Open);
-    QTest::newRow("return") << int(Qt::Key_Return) << none << -1 << square(SquareKey::Open);
-    QTest::newRow("enter") << int(Qt::Key_Enter) << pad << -1 << square(SquareKey::Open);
-    QTest::newRow("f") << int(Qt::Key_F) << none << -1 << square(SquareKey::Mark);
-    QTest::newRow("ctrl+space") << int(Qt::Key_Space) << ctrl << -1 << square(SquareKey::Mark);
-    QTest::newRow("ctrl+right") << int(Qt::Key_Right) << ctrl << -1 << -1;
-    QTest::newRow("ctrl+f") << int(Qt::Key_F) << ctrl << -1 << -1;
-    QTest::newRow("alt+space") << int(Qt::Key_Space) << alt << -1 << -1;
-    QTest::newRow("tab") << int(Qt::Key_Tab) << none << -1 << -1;
+    const auto question = [](BoardQuestion q) { return static_cast<int>(q); };
+    QTest::newRow("right") << int(Qt::Key_Right) << none << move(CursorMove::Right) << -1 << -1
+                           << -1;
+    QTest::newRow("left") << int(Qt::Key_Left) << none << move(CursorMove::Left) << -1 << -1 << -1;
+    QTest::newRow("up") << int(Qt::Key_Up) << none << move(CursorMove::Up) << -1 << -1 << -1;
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << pad << move(CursorMove::Down) << -1 << -1
+                                 << -1;
+    QTest::newRow("shift down") << int(Qt::Key_Down) << shift << move(CursorMove::Down) << -1 << -1
+                                << -1;
+    QTest::newRow("home") << int(Qt::Key_Home) << none << move(CursorMove::RowStart) << -1 << -1
+                          << -1;
+    QTest::newRow("end") << int(Qt::Key_End) << none << move(CursorMove::RowEnd) << -1 << -1 << -1;
+    QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << move(CursorMove::FieldStart) << -1
+                               << -1 << -1;
+    QTest::newRow("ctrl+end") << int(Qt::Key_End) << ctrl << move(CursorMove::FieldEnd) << -1 << -1
+                              << -1;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << none << move(CursorMove::PageUp) << -1 << -1
+                             << -1;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << none << move(CursorMove::PageDown) << -1
+                               << -1 << -1;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << -1 << square(SquareKey::Open) << -1
+                           << -1;
+    QTest::newRow("return") << int(Qt::Key_Return) << none << -1 << square(SquareKey::Open) << -1
+                            << -1;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << pad << -1 << square(SquareKey::Open) << -1
+                           << -1;
+    QTest::newRow("f") << int(Qt::Key_F) << none << -1 << square(SquareKey::Mark) << -1 << -1;
+    QTest::newRow("ctrl+space") << int(Qt::Key_Space) << ctrl << -1 << square(SquareKey::Mark) << -1
+                                << -1;
+    QTest::newRow("ctrl+right") << int(Qt::Key_Right) << ctrl << -1 << -1 << move(CursorMove::Right)
+                                << -1;
+    QTest::newRow("ctrl+left") << int(Qt::Key_Left) << ctrl << -1 << -1 << move(CursorMove::Left)
+                               << -1;
+    QTest::newRow("ctrl+up") << int(Qt::Key_Up) << ctrl << -1 << -1 << move(CursorMove::Up) << -1;
+    QTest::newRow("ctrl+keypad down")
+        << int(Qt::Key_Down) << (ctrl | pad) << -1 << -1 << move(CursorMove::Down) << -1;
+    QTest::newRow("k") << int(Qt::Key_K) << none << -1 << -1 << -1
+                       << question(BoardQuestion::Position);
+    QTest::newRow("u") << int(Qt::Key_U) << none << -1 << -1 << -1
+                       << question(BoardQuestion::Neighbours);
+    QTest::newRow("z") << int(Qt::Key_Z) << none << -1 << -1 << -1 << question(BoardQuestion::Row);
+    QTest::newRow("shift+s") << int(Qt::Key_S) << shift << -1 << -1 << -1
+                             << question(BoardQuestion::Column);
+    QTest::newRow("l") << int(Qt::Key_L) << none << -1 << -1 << -1
+                       << question(BoardQuestion::Flags);
+    QTest::newRow("ctrl+k") << int(Qt::Key_K) << ctrl << -1 << -1 << -1 << -1;
+    QTest::newRow("alt+s") << int(Qt::Key_S) << alt << -1 << -1 << -1 << -1;
+    QTest::newRow("ctrl+f") << int(Qt::Key_F) << ctrl << -1 << -1 << -1 << -1;
+    QTest::newRow("alt+space") << int(Qt::Key_Space) << alt << -1 << -1 << -1 << -1;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << -1 << -1 << -1 << -1;
 }
 
 void KeyboardTest::keysMapOntoTheBoardsCommands() {
@@ -267,14 +299,20 @@ void KeyboardTest::keysMapOntoTheBoardsCommands() {
     QFETCH(int, modifiers);
     QFETCH(int, move);
     QFETCH(int, square);
+    QFETCH(int, jump);
+    QFETCH(int, question);
     const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
     const std::optional<BoardCommand> command = BoardCommandFor(press);
-    QCOMPARE(command.has_value(), move >= 0 || square >= 0);
+    QCOMPARE(command.has_value(), move >= 0 || square >= 0 || jump >= 0 || question >= 0);
     if (!command) return;
     QCOMPARE(command->move.has_value(), move >= 0);
     QCOMPARE(command->square.has_value(), square >= 0);
     if (command->move) QCOMPARE(static_cast<int>(*command->move), move);
     if (command->square) QCOMPARE(static_cast<int>(*command->square), square);
+    QCOMPARE(command->jump.has_value(), jump >= 0);
+    QCOMPARE(command->question.has_value(), question >= 0);
+    if (command->jump) QCOMPARE(static_cast<int>(*command->jump), jump);
+    if (command->question) QCOMPARE(static_cast<int>(*command->question), question);
 }
 
 // A key on the board reaches its controller, and the controller's report

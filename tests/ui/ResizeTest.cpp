@@ -81,7 +81,7 @@ void ResizeTest::largeFieldFillsTheAreaWhereTheWindowSystemPlacesWindows() {
     FakePlatform fake;
     fake.placesWindows = false;
     QtPlatform qt;
-    Platform services{fake, fake, qt, qt, fake, fake, fake.saveFiles};
+    Platform services{fake, fake, qt, qt, fake, fake, fake.saveFiles, fake.settingsStore};
     Funky funky{services};
     GameState state;
     TMainF mainF(state, funky);

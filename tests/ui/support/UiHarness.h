@@ -67,7 +67,8 @@ struct GameWindows {
     FakePlatform platform;
     QtPlatform qt;
     HookedEventLoop events{qt};
-    Platform services{platform, platform, qt, events, qt, platform, platform.saveFiles};
+    Platform services{
+        platform, platform, qt, events, qt, platform, platform.saveFiles, platform.settingsStore};
     Funky funky{services};
     GameState state;
     EditorField editor;
