@@ -36,6 +36,8 @@ import sys
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Nothing is written beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import player_logic as logic  # noqa: E402
 from player_logic import COVERED, FLAG, MINE, QUESTION, Unheard  # noqa: E402
@@ -97,11 +99,20 @@ class Player:
         self.faces = {(r, c): None for r in range(1, self.rows + 1)
                       for c in range(1, self.columns + 1)}
 
-    def show_cursor(self):
-        """The first arrow key shows the cursor and says where it is."""
-        texts = self.ask(["Right"], lambda t: logic.position_in(t) is not None and
-                         logic.face_in(t) is not None, "move")
-        self.at = logic.position_in(texts)
+    def show_cursor(self, shown):
+        """The first arrow key on a new game shows the cursor and says where
+        it is; on a field loaded after another the cursor is still shown,
+        the key moves it, and the position key says where it went."""
+        if not shown:
+            texts = self.ask(["Right"], lambda t: logic.position_in(t) is not None and
+                             logic.face_in(t) is not None, "move")
+            self.at = logic.position_in(texts)
+        elif self.tools:
+            texts = self.ask(["Right"], lambda t: logic.face_in(t) is not None, "move")
+            self.where()
+        else:
+            raise Lost("with the cursor keys alone the player learns where the cursor is only "
+                       "from the first key of a game")
         self.learn(self.at, logic.face_in(texts))
 
     # --- moving ------------------------------------------------------------
@@ -116,7 +127,7 @@ class Player:
             face = self.faces[(row, column)]
             if face is None:
                 return None  # not known: no jump planned over it
-            if face == COVERED:
+            if face in (COVERED, QUESTION):
                 return row, column
             row, column = row + step[0], column + step[1]
         return None
@@ -164,6 +175,9 @@ class Player:
                          any(logic.bare(x) == "Rand" for x in t), "move")
         if any(logic.bare(x) == "Rand" for x in texts):
             raise Lost(f"{key} from {self.at} met the edge of a {self.columns} x {self.rows} field")
+        if sum(logic.face_of(x) is not None for x in texts) > 1:
+            raise Lost(f"{key} from {self.at} was answered with more than one face {texts}: "
+                       "Orca read the whole row, not the square")
         self.at = (self.at[0] + step[0], self.at[1] + step[1])
         self.learn(self.at, logic.face_in(texts))
 
@@ -271,10 +285,10 @@ class Player:
                 raise Lost(f"F on {square} said {logic.face_in(texts)!r}, not a flag")
         self.learn(square, FLAG)
 
-    def play(self):
+    def play(self, cursor_shown=False):
         """Wins the field loaded: every mine flagged."""
         self.status()
-        self.show_cursor()
+        self.show_cursor(cursor_shown)
         self.survey()
         while True:
             try:
@@ -373,7 +387,7 @@ class SimulatedGame:
             dr, dc = plain[key.split("+")[-1]]
             if key.startswith("ctrl+"):
                 at = (row + dr, column + dc)
-                while at in self.faces and self.faces[at] != COVERED:
+                while at in self.faces and self.faces[at] not in (COVERED, QUESTION):
                     at = (at[0] + dr, at[1] + dc)
                 if at not in self.faces:
                     return ["kein verdecktes Feld mehr"]
@@ -511,15 +525,16 @@ def self_check():
         check(f"deduces {what}", got == wanted, f"{got} instead of {wanted}")
 
     # Whole plays against the simulated game.
-    for tools in (False, True):
+    for tools, cursor in [(False, None), (True, None), (True, (3, 5))]:
+        what = (f"wins the simulated field with {'the tools' if tools else 'cursor keys'}" +
+                (f", the cursor shown on {cursor}" if cursor else ""))
         game = SimulatedGame(FIELD, FIELD_START)
+        game.cursor = cursor
         try:
-            Player(game, tools).play()
-            check(f"wins the simulated field with {'the tools' if tools else 'cursor keys'} "
-                  f"({game.tally.summary()})", game.won())
+            Player(game, tools).play(cursor_shown=cursor is not None)
+            check(f"{what} ({game.tally.summary()})", game.won())
         except Lost as error:
-            check(f"wins the simulated field with {'the tools' if tools else 'cursor keys'}",
-                  False, str(error))
+            check(what, False, str(error))
     wrong = SimulatedGame(FIELD, FIELD_START, wrong_neighbours=True)
     try:
         Player(wrong, True).play()
@@ -636,14 +651,31 @@ def next_level_saved(columns, rows):
     return saved
 
 
-def play_field(tools):
+def cell_reading(what):
+    """Orca+F11 until Orca says it reads cells: Orca loads its settings
+    anew whenever the main window becomes active again (after a message),
+    which brings back its reading of whole rows."""
+    for _ in range(2):
+        spoken = ear.spoken_after(["Insert+F11"], lambda t: any(
+            "Zelle vorlesen" in x or "Zeile vorlesen" in x for x in t))
+        texts = [text for text, _ in spoken]
+        ear.say(f"{what}: Orca+F11 [Insert+F11]: {ear.quoted(spoken)}")
+        if any("Zelle vorlesen" in x for x in texts):
+            return
+        if not any("Zeile vorlesen" in x for x in texts):
+            break
+    ear.fail(f"{what}: Orca did not say it reads cells after Orca+F11")
+
+
+def play_field(tools, cursor_shown):
     name = "tools" if tools else "cursor keys"
     mines = logic.field_mines(FIELD)
     opened = logic.flood(FIELD_START, mines, len(FIELD), len(FIELD[0]))
     load_through_menus(f"the field for the {name}",
                        lambda: write_saved_game(FIELD, opened, mode=1))
+    cell_reading(name)
     ears = OrcaEars()
-    Player(ears, tools).play()
+    Player(ears, tools).play(cursor_shown)
     ear.say(f"{name}: the field is won; {ears.tally.summary()}")
     ear.play(ear.Moment(f"{name}: Return closes the message", ["Return"]))
     saved = next_level_saved(len(FIELD[0]), len(FIELD))
@@ -674,6 +706,7 @@ def time_tools():
                  for r in range(1, size + 1)]
     flags = sorted(mined)[:7]
     load_through_menus("250 x 250", lambda: write_saved_game(rows_text, set(), 0, flags))
+    cell_reading("250 x 250")
     ears = OrcaEars()
     ears.ask(["ctrl+Home"], lambda t: logic.face_in(t) is not None, "move")
     times = {what: [] for what, _, _ in TIMED}
@@ -731,11 +764,9 @@ def main():
                             must_contain=["Willkommen zu"], limit=ear.START_LIMIT))
         ear.play(ear.Moment("Return closes the greeting", ["Return"],
                             must_contain=["Spielfeld"]))
-        ear.play(ear.Moment("Orca+F11: Orca reads cells", ["Insert+F11"],
-                            must_contain=["Zelle vorlesen"]))
-        tallies = [("cursor keys", play_field(tools=False))]
+        tallies = [("cursor keys", play_field(tools=False, cursor_shown=False))]
         if not args.before_only:
-            tallies.append(("tools", play_field(tools=True)))
+            tallies.append(("tools", play_field(tools=True, cursor_shown=True)))
             time_tools()
         for name, tally in tallies:
             ear.say(f"{name:11}: {tally.summary()}")
