@@ -89,7 +89,25 @@ class Player:
     def ask(self, keys, enough, kind):
         return self.ears.ask(keys, enough, kind)
 
-    def learn(self, square, face):
+    def learn(self, square, face, acted=False):
+        """Takes a face heard for a square, once it agrees with what was
+        heard before: an opened square never changes, nor does a flag; a
+        covered square becomes a flag only by the player's F (acted), and is
+        opened only by the player's Space on it (acted) or by a flood, which
+        opens every square next to an empty one."""
+        old = self.faces.get(square)
+        beside_empty = any(self.faces.get(n) == 0
+                           for n in logic.around(square, self.rows, self.columns))
+        if old is not None and old != face:
+            if isinstance(old, int) or old == FLAG:
+                raise Lost(f"{square} was heard as {old!r} and now as {face!r}")
+            if face == FLAG and not acted:
+                raise Lost(f"{square} was heard as {old!r} and now as a flag, never set")
+            if isinstance(face, int) and not (acted or beside_empty):
+                raise Lost(f"{square} was heard as {old!r} and now as {face!r}, though neither "
+                           "Space nor a flood opened it")
+        if face in (COVERED, QUESTION) and beside_empty:
+            raise Lost(f"{square} was heard as {face!r} beside an empty square")
         self.faces[square] = face
         self.fresh.add(square)
 
@@ -256,7 +274,7 @@ class Player:
         face = logic.face_in(texts)
         if face == MINE or any("verloren" in t for t in texts):
             raise Lost(f"Space on {square} hit a mine")
-        self.learn(square, face)
+        self.learn(square, face, acted=True)
         if face == 0:
             self.flood_from(square)
 
@@ -283,7 +301,7 @@ class Player:
             texts = self.ask(["f"], lambda t: logic.face_in(t) is not None, "F")
             if logic.face_in(texts) != FLAG:
                 raise Lost(f"F on {square} said {logic.face_in(texts)!r}, not a flag")
-        self.learn(square, FLAG)
+        self.learn(square, FLAG, acted=True)
 
     def play(self, cursor_shown=False):
         """Wins the field loaded: every mine flagged."""
@@ -355,7 +373,7 @@ class SimulatedGame:
     answers U with one square's face changed (a fault the player must not
     win through)."""
 
-    def __init__(self, rows_text, start, wrong_neighbours=False):
+    def __init__(self, rows_text, start, wrong_neighbours=None):
         self.mines = logic.field_mines(rows_text)
         self.rows, self.columns = len(rows_text), len(rows_text[0])
         self.faces = {(r, c): COVERED for r in range(1, self.rows + 1)
@@ -402,9 +420,13 @@ class SimulatedGame:
         if key == "u":
             near = logic.around(self.cursor, self.rows, self.columns)
             faces = {n: self.faces[n] for n in near}
-            if self.wrong:
+            if self.wrong == "one face changed":
                 changed = next(n for n in near if isinstance(faces[n], int) or faces[n] == COVERED)
                 faces[changed] = 1 if faces[changed] == COVERED else COVERED
+            elif self.wrong == "top and bottom swapped":
+                faces = {(2 * row - n[0], n[1]): face for n, face in faces.items()}
+                near = [n for n in ((row + dr, column + dc) for _, (dr, dc) in logic.DIRECTIONS)
+                        if n in faces]
             covered = sum(f == COVERED for f in faces.values())
             flags = sum(f == FLAG for f in faces.values())
             count = ", ".join(p for p in [f"{covered} verdeckt" if covered else "",
@@ -535,12 +557,13 @@ def self_check():
             check(f"{what} ({game.tally.summary()})", game.won())
         except Lost as error:
             check(what, False, str(error))
-    wrong = SimulatedGame(FIELD, FIELD_START, wrong_neighbours=True)
-    try:
-        Player(wrong, True).play()
-        check("a game answering U wrongly is not won", False, "won")
-    except Lost as error:
-        check(f"a game answering U wrongly is not won ({error})", not wrong.won())
+    for fault in ("one face changed", "top and bottom swapped"):
+        wrong = SimulatedGame(FIELD, FIELD_START, wrong_neighbours=fault)
+        try:
+            Player(wrong, True).play()
+            check(f"a game whose U answers with {fault} is not won", False, "won")
+        except Lost as error:
+            check(f"a game whose U answers with {fault} is not won ({error})", not wrong.won())
     print(f"{checks[0] - len(failures)} passed, {len(failures)} failed", flush=True)
     return 1 if failures else 0
 
