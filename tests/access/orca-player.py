@@ -517,7 +517,8 @@ def self_check():
     refused = [
         ("a count that disagrees", "2 verdeckt: rechts verdeckt, unten rechts 1, unten leer"),
         ("a square left out", "1 verdeckt: rechts verdeckt, unten leer"),
-        ("a square off the field", "1 verdeckt: links verdeckt, rechts 1, unten rechts 1, unten leer"),
+        ("a square off the field",
+         "1 verdeckt: links verdeckt, rechts 1, unten rechts 1, unten leer"),
         ("squares out of order", "keine verdeckt: unten 1, rechts 1, unten rechts 1"),
     ]
     for what, text in refused:
@@ -574,7 +575,8 @@ def self_check():
 def load_ear():
     """The Orca test's own reading of Orca's log, its key presses and its
     moments (orca-by-ear.py)."""
-    spec = importlib.util.spec_from_file_location("orca_by_ear", os.path.join(HERE, "orca-by-ear.py"))
+    spec = importlib.util.spec_from_file_location("orca_by_ear",
+                                                  os.path.join(HERE, "orca-by-ear.py"))
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
@@ -723,8 +725,9 @@ TIMED_ROUNDS = 6
 
 def time_tools():
     size = 250
-    rows_text = ["." * size] * size
-    mined = {(r, c) for r in range(1, size + 1) for c in range(1, size + 1) if (r * 7 + c * 3) % 41 == 0}
+    # Mines spread evenly, about one square in 41; seven of them flagged.
+    mined = {(r, c) for r in range(1, size + 1) for c in range(1, size + 1)
+             if (r * 7 + c * 3) % 41 == 0}
     rows_text = ["".join("*" if (r, c) in mined else "." for c in range(1, size + 1))
                  for r in range(1, size + 1)]
     flags = sorted(mined)[:7]
