@@ -1,5 +1,13 @@
 #include "Funky/Funky.h"
 
+void PlayCueAfter(Funky& funky, const std::string& name) {
+    try {
+        funky.platform.sound.PlayAfter(funky.SoundFolder + name + ".wav");
+    } catch (...) {
+        funky.platform.messages.ShowMessage("Sound defekt !");
+    }
+}
+
 void PlayCue(Funky& funky, const std::string& name, CueWait cueWait) {
     const auto code = static_cast<std::int32_t>(cueWait);
     const bool known = cueWait == CueWait::None || cueWait == CueWait::UntilEnd;

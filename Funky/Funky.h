@@ -91,6 +91,9 @@ enum class CueWait : std::int32_t { None = 0, UntilEnd = 1 };
 // Plays SoundFolder + name + ".wav", returning at once or when the sound
 // has ended.
 void PlayCue(Funky& funky, const std::string& name, CueWait wait);
+// Plays SoundFolder + name + ".wav" once the cue still playing has ended,
+// returning at once.
+void PlayCueAfter(Funky& funky, const std::string& name);
 
 // Waits the given seconds; unless noMessages is set, events run meanwhile.
 void WaitSeconds(Funky& funky, double seconds, bool noMessages);

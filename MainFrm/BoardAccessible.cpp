@@ -1,6 +1,7 @@
 #include "MainFrm/BoardAccessible.h"
 
 #include "Code/Board/BoardHost.h"
+#include "Code/Board/GameSurface.h"
 #include "Code/Board/SpokenTexts.h"
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Field/GameState.h"
@@ -17,6 +18,15 @@ int BoardAccessible::Columns() const { return BoardSquares(board_->State()).colu
 
 QString BoardAccessible::SquareName(int row, int column) const {
     return ::SquareName(board_->State().Grid(column + 1, row + 1));
+}
+
+QString BoardAccessible::CursorSquareName(int row, int column) const {
+    return QString::fromStdString(
+        MoveText(GameFaces(board_->State()), {column + 1, row + 1}, board_->PlayerSettings()));
+}
+
+bool BoardAccessible::CursorNameSaysMore() const {
+    return MoveTextSaysMore(board_->PlayerSettings());
 }
 
 QRect BoardAccessible::SquareRect(int row, int column) const {

@@ -23,6 +23,10 @@ public:
     int Rows() const override;
     int Columns() const override;
     QString SquareName(int row, int column) const override;
+    // With the covered neighbours and the position, as the player's
+    // settings ask.
+    QString CursorSquareName(int row, int column) const override;
+    bool CursorNameSaysMore() const override;
     QRect SquareRect(int row, int column) const override;
     QPoint SquareAt(QPoint pixel) const override;
 

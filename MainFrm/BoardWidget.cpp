@@ -13,9 +13,9 @@
 #include "Platform/Qt/QtCanvas.h"
 #include "Widgets/WidgetLook.h"
 
-BoardWidget::BoardWidget(const GameState& state, const BoardHost& host,
+BoardWidget::BoardWidget(const GameState& state, const Settings& settings, const BoardHost& host,
                          const BoardController& controller, QWidget* parent)
-    : KeyedBoard(parent), state_(state), host_(host), controller_(controller) {
+    : KeyedBoard(parent), state_(state), settings_(settings), host_(host), controller_(controller) {
     setObjectName(QStringLiteral("Image1"));
     setAutoFillBackground(true);
     SetColour(this, QPalette::Window, QtCanvas::ToQt(kButtonFace));

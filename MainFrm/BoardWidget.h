@@ -5,6 +5,7 @@
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Board/SquarePainter.h"
 #include "Code/Field/Cell.h"
+#include "Code/Settings/Settings.h"
 
 class BoardHost;
 
@@ -16,8 +17,10 @@ class BoardHost;
 class BoardWidget : public KeyedBoard {
     Q_OBJECT
 public:
-    BoardWidget(const GameState& state, const BoardHost& host, const BoardController& controller,
-                QWidget* parent);
+    // `settings`: the player's, which say how a screen reader hears the
+    // square under the cursor.
+    BoardWidget(const GameState& state, const Settings& settings, const BoardHost& host,
+                const BoardController& controller, QWidget* parent);
 
     // Repaints one square at once: with a face, that face with the spade
     // on it; without, the square as the field has it.
@@ -26,6 +29,7 @@ public:
 
     // What it paints from, for those that read the board another way.
     const GameState& State() const { return state_; }
+    const Settings& PlayerSettings() const { return settings_; }
     const BoardHost& Host() const { return host_; }
     const BoardController& Controller() const { return controller_; }
 
@@ -53,6 +57,7 @@ private:
     void UpdateCursorSquare();
 
     const GameState& state_;
+    const Settings& settings_;
     const BoardHost& host_;
     const BoardController& controller_;
     std::optional<SpadeOverlay> spade_;

@@ -136,6 +136,7 @@ void TMainF::BuildMenu() {
     QMenu* game = menu("Info1", QStringLiteral("Spiel"));
     Info1 = game;
     item(game, "In1", QStringLiteral("Information"), &TMainF::In1Click);
+    item(game, "Einstellungen1", QStringLiteral("Einstellungen"), &TMainF::Einstellungen1Click);
     item(game, "ENDE1", QStringLiteral("ENDE"), &TMainF::ENDE1Click);
     QMenu* kind = menu("Spiel1", QStringLiteral("Spielart"));
     item(kind, "Steigend1", QStringLiteral("Steigend"), &TMainF::Steigend1Click);
@@ -177,7 +178,7 @@ void TMainF::BuildLayout() {
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    Image1 = new BoardWidget(game_.state, *this, controller_, central);
+    Image1 = new BoardWidget(game_.state, game_.funky.settings, *this, controller_, central);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     connect(Image1, &BoardWidget::released, this, [this](MouseButton button, int x, int y) {
         Run([&] { Image1MouseUp(button, x, y); });

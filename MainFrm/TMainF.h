@@ -20,6 +20,7 @@ class BonusButton;
 class GridAnnouncer;
 class QAction;
 class QDialog;
+class SettingsDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -87,6 +88,9 @@ public:
     void Zufall1Click();
     void Benutzerdeffiniert1Click();
     void In1Click();
+    // Opens the settings dialog; a change there is the player's new
+    // settings at once, and stops no reveal.
+    void Einstellungen1Click();
     void ENDE1Click();
     void Save1Click();
     void Laden1Click();
@@ -124,6 +128,7 @@ private:
     QtWindowGeometry geometry_;
     QWidget* editor_ = nullptr;
     QDialog* information_ = nullptr;
+    SettingsDialog* settings_ = nullptr;
     bool shownOnce_ = false;
     bool leaving_ = false;
     bool save1Enabled_ = true;

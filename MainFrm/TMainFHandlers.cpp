@@ -13,6 +13,7 @@
 #include "Code/Rules/Commands.h"
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
+#include "MainFrm/SettingsDialog.h"
 #include "MainFrm/TMainF.h"
 #include "Widgets/AccessibleNames.h"
 #include "Widgets/GridAnnouncer.h"
@@ -53,6 +54,20 @@ void TMainF::Benutzerdeffiniert1Click() {
 }
 
 void TMainF::In1Click() { ShowInformation(); }
+
+void TMainF::Einstellungen1Click() {
+    if (settings_ == nullptr) {
+        const auto changed = [this](const Settings& settings) {
+            ChangeSettings(game_.funky, settings);
+        };
+        settings_ = new SettingsDialog(changed, this);
+        const auto closed = [this] { Image1->setFocus(Qt::OtherFocusReason); };
+        connect(settings_, &QDialog::finished, this, closed);
+    }
+    settings_->Show(game_.funky.settings);
+    // Window-modal, and the game goes on under it: a reveal keeps running.
+    settings_->open();
+}
 
 void TMainF::ENDE1Click() {
     if (leaving_) return;

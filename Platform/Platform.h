@@ -30,6 +30,9 @@ public:
     // call returns when the sound has ended, taking no input meanwhile.
     // A missing or unplayable file, or no sound device, stays silent.
     virtual void Play(const std::string& path, bool wait) = 0;
+    // Plays a WAV file once the one still playing has ended (at once when
+    // none plays), returning at once; silent alike.
+    virtual void PlayAfter(const std::string& path) = 0;
 };
 
 class Clock {

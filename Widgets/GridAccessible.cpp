@@ -146,6 +146,11 @@ bool GridAccessible::HasFocus(int row, int column) const {
 
 QString GridAccessible::CellName(int row, int column) const {
     if (row < 0 || column < 0 || row >= Rows() || column >= Columns()) return {};
+    return HasFocus(row, column) ? CursorSquareName(row, column) : SquareName(row, column);
+}
+
+QString GridAccessible::FaceName(int row, int column) const {
+    if (row < 0 || column < 0 || row >= Rows() || column >= Columns()) return {};
     return SquareName(row, column);
 }
 

@@ -25,6 +25,11 @@ public:
     virtual int Columns() const = 0;
     // Only asked for squares inside the field.
     virtual QString SquareName(int row, int column) const = 0;
+    // The name of the square under the cursor while it has the focus: the
+    // square's own name unless the player's settings have it say more
+    // (the position, the covered neighbours), and whether they do.
+    virtual QString CursorSquareName(int row, int column) const { return SquareName(row, column); }
+    virtual bool CursorNameSaysMore() const { return false; }
     // The square's pixels in the grid widget; it may lie outside the widget.
     virtual QRect SquareRect(int row, int column) const = 0;
     // The square under a pixel of the grid widget, perhaps outside the field.
@@ -36,8 +41,11 @@ public:
     Square CursorSquare() const { return controller_.CursorSquare(); }
     bool CursorShown() const;
     bool HasFocus(int row, int column) const;
-    // The cell's name; empty outside the field.
+    // The cell's name (the cursor's name on the focused cell); empty
+    // outside the field.
     QString CellName(int row, int column) const;
+    // What the cell's square shows, its face alone; empty outside the field.
+    QString FaceName(int row, int column) const;
     QRect CellRect(int row, int column) const;
     // The cell of a square if a client has asked for it, else none (and
     // none is made).

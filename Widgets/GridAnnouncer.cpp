@@ -108,7 +108,7 @@ void GridAnnouncer::FloodStarts(Square square) {
     // Screen readers of Qt 6.8's time read the focused square's new name
     // themselves.
     if (FocusedRenameIsRead() && focused_ == QPoint(square.column - 1, square.row - 1)) return;
-    Speak(table->CellName(square.row - 1, square.column - 1));
+    Speak(table->FaceName(square.row - 1, square.column - 1));
 }
 
 QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool floodTold) const {
@@ -123,9 +123,10 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool flo
         const Square square = *report.acted;
         const QString face = table->CellName(square.row - 1, square.column - 1);
         if (report.outcome == BoardOutcome::Lost)
-            return QStringLiteral("verloren: %1 in %2").arg(face, Place(square));
+            return QString::fromStdString(
+                LossText(table->FaceName(square.row - 1, square.column - 1).toStdString(), square));
         // The rules' own count of the squares the move opened.
-        const QString opened = QStringLiteral("%1 Felder geöffnet").arg(report.opened);
+        const QString opened = QString::fromStdString(OpenedText(report.opened));
         // A flood's face was news when the flood started; its count is the
         // news at its end.
         if (floodTold) return report.opened > 1 ? opened : QString();
@@ -144,7 +145,7 @@ QString GridAnnouncer::News(const BoardReport& report, bool focusMoved, bool flo
         // A cell that took the focus anew is read by the screen reader
         // itself; its face is not said twice.
         if (focusMoved) return Place(cursor);
-        return QStringLiteral("%1, %2").arg(table->CellName(cursor.row - 1, cursor.column - 1),
+        return QStringLiteral("%1, %2").arg(table->FaceName(cursor.row - 1, cursor.column - 1),
                                             Place(cursor));
     }
     return {};
@@ -197,9 +198,17 @@ bool GridAnnouncer::AnnounceFocus() {
     const Square cursor = table->CursorSquare();
     const QPoint place(cursor.column - 1, cursor.row - 1);
     const bool moved = focused_ != place;
+    const std::optional<QPoint> left = focused_;
     focused_ = place;
+    // The cursor's square says more than its face when the settings ask
+    // for it: a client that keeps names hears of the new name before the
+    // square takes the focus, and of the square left, named by its face
+    // again, after.
+    const bool renamed = moved && table->CursorNameSaysMore();
+    if (renamed) Rename({cursor});
     QAccessibleEvent focus(table->CursorCell(), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    if (renamed && left) Rename({Square{left->x() + 1, left->y() + 1}});
     return moved;
 }
 

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Builds the game's four sound cues in musik/ with sox (Debian package "sox").
+# Builds the game's sound cues in musik/ with sox (Debian package "sox"): the
+# four of every game, and the five short sounds per outcome that a player may
+# turn on in "Einstellungen".
 # Every cue is synthesised here, so the WAVs can be rebuilt at any time:
 #   tools/make-cues.sh            writes musik/*.wav
 #   tools/make-cues.sh OUTDIR     writes them to OUTDIR instead
@@ -60,7 +62,29 @@ partial "$work/p2.wav" 2428.8 -10 0.25
 partial "$work/p3.wav" 4752 -18 0.12
 make -m "$work/p1.wav" "$work/p2.wav" "$work/p3.wav" $fmt "$out/treffer.wav" gain -n -3
 
-for cue in highlite Einschlag Hinweis treffer; do
+# The sounds per outcome, each short (under 0.15 s) and unlike the others
+# in pitch and shape, so that each tells its outcome at once after the
+# click's "highlite":
+# Zahl: an opened number, a single mid tick (70 ms) of a square wave, soft.
+make -n $fmt "$out/Zahl.wav" \
+    synth 0.07 square 660 lowpass 2500 fade q 0.003 0.07 0.05 gain -n -16
+# Leer: an empty square, a hollow low pop (90 ms): a sine sliding up.
+make -n $fmt "$out/Leer.wav" \
+    synth 0.09 sine 300-520 fade q 0.004 0.09 0.07 gain -n -12
+# Flut: a flood, a quick rising run of three sine notes (140 ms in all).
+make -n $fmt "$work/f1.wav" synth 0.05 sine 523.3 fade q 0.003 0.05 0.04 gain -n -12
+make -n $fmt "$work/f2.wav" synth 0.05 sine 784 fade q 0.003 0.05 0.04 gain -n -12
+make -n $fmt "$work/f3.wav" synth 0.05 sine 1046.5 fade q 0.003 0.05 0.04 gain -n -12
+make "$work/f1.wav" "$work/f2.wav" "$work/f3.wav" $fmt "$out/Flut.wav" trim 0 0.14
+# Fahne: a flag, a short high double click (100 ms) of filtered noise.
+make -n $fmt "$work/click.wav" synth 0.03 whitenoise highpass 3000 fade q 0.001 0.03 0.025 \
+    pad 0 0.02 gain -n -14
+make "$work/click.wav" "$work/click.wav" $fmt "$out/Fahne.wav"
+# Rand: the edge, a dull low bump (80 ms): a falling low sine, muffled.
+make -n $fmt "$out/Rand.wav" \
+    synth 0.08 sine 180-90 lowpass 600 fade q 0.002 0.08 0.06 gain -n -8
+
+for cue in highlite Einschlag Hinweis treffer Zahl Leer Flut Fahne Rand; do
     printf '%-10s %s s, %s bytes\n' "$cue" \
         "$(soxi -D "$out/$cue.wav")" "$(wc -c <"$out/$cue.wav")"
 done

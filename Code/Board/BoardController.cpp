@@ -94,7 +94,10 @@ void BoardController::MoveCursor(CursorMove move) {
     } else {
         const Square to =
             ::MoveCursor(cursor_, move, surface_.Columns(), surface_.Rows(), surface_.PageRows());
-        if (to == cursor_ && CursorOnField()) news.spoken = kEdgeText;
+        if (to == cursor_ && CursorOnField()) {
+            news.spoken = kEdgeText;
+            surface_.AtEdge();
+        }
         ShowCursor(to);
     }
     news.cursorBack = news.cursorBack && shown_;

@@ -37,6 +37,8 @@ public:
     virtual ScrollPositions Scroll() const = 0;
     // Scrolls as little as possible to bring the square wholly into view.
     virtual void ScrollToShow(Square square) = 0;
+    // A cursor move stopped at the field's edge.
+    virtual void AtEdge() {}
 
     // The squares' faces as the board's spoken texts read them; none for a
     // board whose squares are not the game's (the field editor's), where

@@ -68,6 +68,12 @@ std::string PositionText(Square square) {
     return "Zeile " + std::to_string(square.row) + ", Spalte " + std::to_string(square.column);
 }
 
+std::string LossText(const std::string& face, Square square) {
+    return "verloren: " + face + " in " + PositionText(square);
+}
+
+std::string OpenedText(int opened) { return std::to_string(opened) + " Felder geöffnet"; }
+
 bool StillCovered(SquareFace face) {
     return face == SquareFace::Covered || face == SquareFace::Question;
 }
@@ -148,4 +154,23 @@ std::optional<Square> JumpTarget(const FaceGrid& grid, Square from, CursorMove d
          at = {at.column + columnStep, at.row + rowStep})
         if (StillCovered(grid.FaceAt(at))) return at;
     return std::nullopt;
+}
+
+std::string MoveText(const FaceGrid& grid, Square square, const Settings& settings) {
+    std::string text = FaceText(grid.FaceAt(square));
+    if (settings.verbosity == Verbosity::Detailed)
+        text += ", " + std::to_string(CoveredNeighbours(grid, square)) + " verdeckt daneben";
+    switch (settings.position) {
+    case PositionSpoken::AfterFace:
+        return text + ", " + PositionText(square);
+    case PositionSpoken::BeforeFace:
+        return PositionText(square) + ", " + text;
+    case PositionSpoken::None:
+        break;
+    }
+    return text;
+}
+
+bool MoveTextSaysMore(const Settings& settings) {
+    return settings.verbosity != Verbosity::Short || settings.position != PositionSpoken::None;
 }

@@ -9,6 +9,7 @@
 #include "Code/Board/BoardKeys.h"
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Field/SquareFace.h"
+#include "Code/Settings/Settings.h"
 
 // What the texts read: a field of columns x rows and what each square
 // shows. Columns and rows count from 1.
@@ -58,5 +59,21 @@ inline constexpr int kFlagsNamed = 5;
 std::optional<Square> JumpTarget(const FaceGrid& grid, Square from, CursorMove direction);
 inline constexpr const char* kNoneLeftText = "kein verdecktes Feld mehr";
 
+// The loss, with the face of the square that was hit and where it stands:
+// "verloren: Mine in Zeile 1, Spalte 5".
+std::string LossText(const std::string& face, Square square);
+
+// How many squares a move's flood opened: "14 Felder geöffnet".
+std::string OpenedText(int opened);
+
 // A move that cannot go further.
 inline constexpr const char* kEdgeText = "Rand";
+
+// A square as a move speaks it, as the player's settings ask: its face;
+// in the detailed form, then how many of its neighbours are still covered
+// ("1, 3 verdeckt daneben"); the position after all that or before it
+// ("1, Zeile 5, Spalte 7", "Zeile 5, Spalte 7, 1").
+std::string MoveText(const FaceGrid& grid, Square square, const Settings& settings);
+
+// Whether MoveText says more than the face.
+bool MoveTextSaysMore(const Settings& settings);

@@ -15,6 +15,11 @@ void FakePlatform::Play(const std::string& path, bool wait) {
     sounds.push_back({path, wait});
 }
 
+void FakePlatform::PlayAfter(const std::string& path) {
+    if (soundThrows) throw std::runtime_error("sound system broken");
+    sounds.push_back({path, false, true});
+}
+
 void FakePlatform::RunFor(std::int64_t milliseconds) {
     waits.push_back(milliseconds);
     now += milliseconds;

@@ -38,6 +38,7 @@ public:
     struct PlayedSound {
         std::string path;
         bool wait = false;
+        bool after = false;  // played after the sound before it, not cutting it off
     };
 
     // What was shown and heard, in order.
@@ -83,6 +84,7 @@ public:
     void ShowError(const std::string& text) override;
     void Beep() override { ++beeps; }
     void Play(const std::string& path, bool wait) override;
+    void PlayAfter(const std::string& path) override;
     std::int64_t Milliseconds() override { return now; }
     std::uint64_t Entropy() override { return 42; }
     void RunFor(std::int64_t milliseconds) override;

@@ -234,6 +234,20 @@ void SdlSound::CloseWhenSilent() {
     CloseDevice();
 }
 
+void SdlSound::PlayAfter(const std::string& path) {
+    if (!EnsureAudio()) return;
+    const std::vector<Uint8> samples = LoadCue(*sdl_, path);
+    if (samples.empty()) return;
+    if (!OpenDevice()) return;
+    // Queued behind what still plays; the device closes once all of it
+    // has played out.
+    if (sdl_->SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size())) != 0) {
+        CloseLater(linger_);
+        return;
+    }
+    CloseLater(Lasts(sdl_->SDL_GetQueuedAudioSize(device_)) + 2 * kBuffer + linger_);
+}
+
 std::uint32_t SdlSound::QueuedBytes() const {
     return device_ != 0 ? sdl_->SDL_GetQueuedAudioSize(device_) : 0;
 }

@@ -31,6 +31,7 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     void Play(const std::string& path, bool wait) override;
+    void PlayAfter(const std::string& path) override;
 
     // True while a device is open (for tests and diagnostics).
     bool HasDevice() const { return device_ != 0; }

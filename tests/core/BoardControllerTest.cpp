@@ -752,4 +752,75 @@ TEST(BoardReport, EditorTellsThePositionOnly) {
     EXPECT_EQ(board.heard.Last().spoken, "Rand");
 }
 
+// ---- The sounds per outcome ------------------------------------------------
+
+// The cues played, by name.
+std::vector<std::string> CuesPlayed(const TestGame& t) {
+    std::vector<std::string> names;
+    for (const auto& played : t.platform.sounds) {
+        std::string name = played.path.substr(t.funky.SoundFolder.size());
+        names.push_back(name.substr(0, name.size() - 4));
+    }
+    return names;
+}
+
+// The sound each outcome has, played after the click's "highlite" without
+// cutting it off, and only while the player has them on. The field's mines
+// stand in the top corners (so that one flag is not yet as many as mines);
+// the flood from the bottom row opens all the rest.
+TEST(OutcomeSounds, EachOutcomeHasItsSoundAfterTheClicksCue) {
+    const std::vector<std::string> field{"*..*", "....", "...."};
+    const struct {
+        const char* name;
+        Square at;
+        std::vector<BoardCommand> keys;
+        std::vector<std::string> cues;  // with the sounds on; "highlite" alone without
+    } cases[] = {
+        {"a number", {2, 1}, {{{}, SquareKey::Open}}, {"highlite", "Zahl"}},
+        {"a flood", {2, 3}, {{{}, SquareKey::Open}}, {"highlite", "Flut"}},
+        {"a flag", {3, 2}, {{{}, SquareKey::Mark}}, {"highlite", "Fahne"}},
+        {"a question mark has none",
+         {3, 2},
+         {{{}, SquareKey::Mark}, {{}, SquareKey::Mark}},
+         {"highlite", "Fahne", "highlite"}},
+        {"the edge", {1, 2}, {{CursorMove::Left}}, {"Rand"}},
+        {"a mine has its own", {1, 1}, {{{}, SquareKey::Open}}, {"highlite", "Einschlag"}},
+    };
+    for (const bool on : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (on ? ", on" : ", off"));
+            SmallGame game(field);
+            // No mine bonus: the mine is the loss, with its own cue.
+            game.board.t.state.BonusState = Bonus::Used;
+            game.board.t.funky.settings.outcomeSounds = on;
+            CursorTo(game.board.controller, c.at);
+            game.board.t.platform.sounds.clear();
+            for (const BoardCommand& key : c.keys) game.board.controller.Key(key);
+            std::vector<std::string> expected;
+            for (const std::string& cue : c.cues)
+                if (on || cue == "highlite" || cue == "Einschlag") expected.push_back(cue);
+            EXPECT_EQ(CuesPlayed(game.board.t), expected);
+            // Only the outcome's sound waits for the one before it.
+            for (const auto& played : game.board.t.platform.sounds) {
+                const bool outcome = played.path.find("highlite") == std::string::npos &&
+                                     played.path.find("Einschlag") == std::string::npos;
+                EXPECT_EQ(played.after, outcome) << played.path;
+            }
+        }
+    }
+}
+
+// An empty square that opens nothing more (its neighbours are open
+// already) is an empty square, not a flood.
+TEST(OutcomeSounds, AnEmptySquareAlone) {
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Empty, {BoardOutcome::None, 1}), "Leer");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Count3, {BoardOutcome::None, 1}), "Zahl");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Empty, {BoardOutcome::None, 9}), "Flut");
+    EXPECT_EQ(OutcomeCue(SquareFace::Covered, SquareFace::Flag, {BoardOutcome::None, 0}), "Fahne");
+    // Nothing new: a flag taken off, a count opened already, a solved field.
+    EXPECT_FALSE(OutcomeCue(SquareFace::Flag, SquareFace::Question, {BoardOutcome::None, 0}));
+    EXPECT_FALSE(OutcomeCue(SquareFace::Count2, SquareFace::Count2, {BoardOutcome::None, 0}));
+    EXPECT_FALSE(OutcomeCue(SquareFace::Covered, SquareFace::Count1, {BoardOutcome::Solved, 1}));
+}
+
 }  // namespace

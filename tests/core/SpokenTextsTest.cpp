@@ -192,9 +192,48 @@ TEST(SpokenTexts, JumpGoesToTheNextCoveredSquare) {
     EXPECT_FALSE(JumpTarget(PictureGrid({"."}), {1, 1}, CursorMove::Down));
 }
 
+TEST(SpokenTexts, LossAndFloodCount) {
+    EXPECT_EQ(LossText(FaceText(SquareFace::Mine), {5, 1}), "verloren: Mine in Zeile 1, Spalte 5");
+    EXPECT_EQ(OpenedText(14), "14 Felder geöffnet");
+}
+
 TEST(SpokenTexts, EdgeAndNoneLeft) {
     EXPECT_STREQ(kEdgeText, "Rand");
     EXPECT_STREQ(kNoneLeftText, "kein verdecktes Feld mehr");
+}
+
+// A move's answer as the settings ask for it: the face alone by default.
+TEST(SpokenTexts, MoveAsTheSettingsAsk) {
+    const PictureGrid grid(kField);
+    const struct {
+        PositionSpoken position;
+        Verbosity verbosity;
+        Square square;
+        const char* text;
+    } cases[] = {
+        {PositionSpoken::None, Verbosity::Short, {2, 1}, "1"},
+        {PositionSpoken::AfterFace, Verbosity::Short, {2, 1}, "1, Zeile 1, Spalte 2"},
+        {PositionSpoken::BeforeFace, Verbosity::Short, {2, 1}, "Zeile 1, Spalte 2, 1"},
+        {PositionSpoken::None, Verbosity::Detailed, {2, 1}, "1, 2 verdeckt daneben"},
+        {PositionSpoken::AfterFace,
+         Verbosity::Detailed,
+         {3, 2},
+         "leer, 4 verdeckt daneben, Zeile 2, Spalte 3"},
+        {PositionSpoken::BeforeFace,
+         Verbosity::Detailed,
+         {4, 1},
+         "Zeile 1, Spalte 4, verdeckt, 0 verdeckt daneben"},
+        {PositionSpoken::None, Verbosity::Detailed, {3, 1}, "Fahne, 2 verdeckt daneben"},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        settings.position = c.position;
+        settings.verbosity = c.verbosity;
+        EXPECT_EQ(MoveText(grid, c.square, settings), c.text);
+        EXPECT_EQ(MoveTextSaysMore(settings),
+                  std::string(c.text) != FaceText(grid.FaceAt(c.square)));
+    }
+    EXPECT_EQ(MoveText(PictureGrid({"."}), {1, 1}, Settings{}), "verdeckt");
 }
 
 }  // namespace

@@ -157,7 +157,12 @@ expected=(
   usr/share/doc/trabolin/copyright
   usr/share/games/trabolin/daten/Beschreibung.doc
   usr/share/games/trabolin/musik/Einschlag.wav
+  usr/share/games/trabolin/musik/Fahne.wav
+  usr/share/games/trabolin/musik/Flut.wav
   usr/share/games/trabolin/musik/Hinweis.wav
+  usr/share/games/trabolin/musik/Leer.wav
+  usr/share/games/trabolin/musik/Rand.wav
+  usr/share/games/trabolin/musik/Zahl.wav
   usr/share/games/trabolin/musik/highlite.wav
   usr/share/games/trabolin/musik/treffer.wav
   usr/share/man/de/man6/trabolin.6.gz

@@ -265,7 +265,7 @@ size=$(stat -c %s "$saves/Save.dat")
 saved=$(od -An -c "$saves/Save.dat")
 
 step "leaving through ENDE"
-choose_from_menu 0 2 farewell_window || fail "no information dialog at the end"
+choose_from_menu 0 3 farewell_window || fail "no information dialog at the end"
 [ "$(name "$farewell")" = "Trabollin" ] || fail "the window at the end is not the information dialog"
 step "the information dialog says goodbye; pressing OK"
 type_keys "$farewell" "the information dialog" key Return

@@ -204,6 +204,8 @@ private slots:
     void eachMomentIsSpokenOnce();
     void aQuestionKeyIsOneAnnouncementWithoutAFocusChange_data();
     void aQuestionKeyIsOneAnnouncementWithoutAFocusChange();
+    void aMoveSaysWhatTheSettingsAsk_data();
+    void aMoveSaysWhatTheSettingsAsk();
     void aFloodIsSpokenAsItStartsAndCountedWhenItEnds();
     void keysDuringAFloodActAfterItInOrder();
     void aClickDuringAFloodIsCountedApart();
@@ -830,6 +832,64 @@ void AccessibilityTest::eachMomentIsSpokenOnce() {
     }
     QCOMPARE(Spoken(), Expected(spoken));
     QVERIFY(w.platform.messages.empty());
+}
+
+// A cursor move is read through the focus: the square under the cursor
+// says what the player's settings ask for (its face alone by default),
+// and the square left is named by its face again. Nothing else is said.
+// The test opens 2,2 (a 1) and starts from 1,2.
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("verbosity");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("name");
+    const int none = int(PositionSpoken::None), after = int(PositionSpoken::AfterFace);
+    const int before = int(PositionSpoken::BeforeFace);
+    const int brief = int(Verbosity::Short), detailed = int(Verbosity::Detailed);
+    QTest::newRow("the face alone") << none << brief << int(Qt::Key_Right) << QStringLiteral("1");
+    QTest::newRow("position after")
+        << after << brief << int(Qt::Key_Right) << QStringLiteral("1, Zeile 2, Spalte 2");
+    QTest::newRow("position before")
+        << before << brief << int(Qt::Key_Right) << QStringLiteral("Zeile 2, Spalte 2, 1");
+    QTest::newRow("detailed") << none << detailed << int(Qt::Key_Down)
+                              << QStringLiteral("verdeckt, 2 verdeckt daneben");
+    QTest::newRow("detailed with the position")
+        << after << detailed << int(Qt::Key_Right)
+        << QStringLiteral("1, 8 verdeckt daneben, Zeile 2, Spalte 2");
+}
+
+void AccessibilityTest::aMoveSaysWhatTheSettingsAsk() {
+    QFETCH(int, position);
+    QFETCH(int, verbosity);
+    QFETCH(int, key);
+    QFETCH(QString, name);
+    Game w({"*....", ".....", "....."});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({2, 2});
+    QTest::keyClick(w.Board(), Qt::Key_Space);
+    w.CursorTo({1, 2});
+    Settings settings;
+    settings.position = static_cast<PositionSpoken>(position);
+    settings.verbosity = static_cast<Verbosity>(verbosity);
+    ChangeSettings(w.funky, settings);
+    Heard().clear();
+    QTest::keyClick(w.Board(), static_cast<Qt::Key>(key));
+    const std::vector<Told> focus = HeardOf(QAccessible::Focus);
+    QCOMPARE(focus.size(), std::size_t{1});
+    QCOMPARE(focus.back().name, name);
+    QVERIFY(Spoken().isEmpty());
+    // The square left, 1,2, is named by its face again, when its name said
+    // more.
+    int leftRenamed = 0;
+    for (const Told& told : CellRenames())
+        if (told.row == 1 && told.column == 0 && told.name == QStringLiteral("verdeckt"))
+            ++leftRenamed;
+    QCOMPARE(leftRenamed, name == QStringLiteral("1") ? 0 : 1);
+    // The position key says the position alone, whatever the settings.
+    Heard().clear();
+    QTest::keyClick(w.Board(), Qt::Key_K);
+    QVERIFY(Spoken().size() == 1 && Spoken().front().startsWith(QStringLiteral("Zeile ")));
+    QVERIFY(!Spoken().front().contains(QStringLiteral("daneben")));
 }
 
 // A flood of this field from the top left corner opens the first two

@@ -48,6 +48,10 @@ public:
         if (beforePlay) beforePlay();
         fake_.Play(path, wait);
     }
+    void PlayAfter(const std::string& path) override {
+        if (beforePlay) beforePlay();
+        fake_.PlayAfter(path);
+    }
 
 private:
     FakePlatform& fake_;

@@ -78,6 +78,13 @@ void SoundTest::playsOurCuesToTheirEnd() {
         sound.Play(folder + cue + ".wav", false);
         QVERIFY2(sound.QueuedBytes() > 0, cue);  // playing on while the game goes on
     }
+    // The sounds per outcome, each queued behind the cue before it.
+    for (const char* cue : {"Zahl", "Leer", "Flut", "Fahne", "Rand"}) {
+        sound.PlayAfter(folder + cue + ".wav");
+        QVERIFY2(sound.QueuedBytes() > 0, cue);
+    }
+    // A missing one is as silent as a missing cue.
+    sound.PlayAfter(folder + "fehlt.wav");
     QVERIFY(sound.HasDevice());
     // A cue that is waited for returns once it has been played out.
     sound.Play(folder + "Einschlag.wav", true);

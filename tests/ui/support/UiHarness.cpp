@@ -82,7 +82,14 @@ void HookedEventLoop::RunFor(std::int64_t milliseconds) {
     real_.RunFor(milliseconds);
 }
 
-GameWindows::GameWindows() {
+GameWindows::GameWindows() { MakeWindows(); }
+
+GameWindows::GameWindows(SettingsStore& settings)
+    : services{platform, platform, qt, events, qt, platform, platform.saveFiles, settings} {
+    MakeWindows();
+}
+
+void GameWindows::MakeWindows() {
     mainF = std::make_unique<TMainF>(state, funky);
     // The tests' files go to a folder of their own.
     funky.DataFolder = dataFolder.path().toStdString() + "/";

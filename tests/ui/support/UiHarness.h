@@ -55,6 +55,9 @@ private:
 
 struct GameWindows {
     GameWindows();
+    // With the player's settings kept in `settings` instead of the fake's
+    // memory.
+    explicit GameWindows(SettingsStore& settings);
     ~GameWindows();
 
     // Shows the main window as the game does at start-up, answering the
@@ -75,4 +78,7 @@ struct GameWindows {
     std::unique_ptr<TMainF> mainF;
     std::unique_ptr<TInfoF> infoF;
     std::unique_ptr<TBenutzerF> benutzerF;
+
+private:
+    void MakeWindows();
 };
