@@ -11,8 +11,9 @@ the faces from what Orca says after each key, flags what the numbers prove
   cursor keys   with the keys the board had before its reading tools: the
                 arrow keys alone, reading each square as it is reached and
                 walking the eight neighbours of a square to learn them;
-  tools         with the board's reading tools: the neighbours (U), the
-                position (K) and the jump to the next covered square
+  tools         with the board's reading tools: the row's summary (Z),
+                which tells a row all covered at once, the neighbours (U),
+                the position (K) and the jump to the next covered square
                 (Ctrl+arrows).
 
 Each play must end in the solved field's message, and the game file the
@@ -239,12 +240,24 @@ class Player:
     def survey(self):
         """Learns every square's face once."""
         if self.tools:
+            # A row's summary tells at once that every square of it is
+            # covered; the neighbours are asked for only where some square
+            # is not known that way.
+            for row in range(1, self.rows + 1):
+                self.go((row, self.at[1]))
+                texts = self.ask(["z"], lambda t: logic.summary_in(t, "Zeile") is not None, "Z")
+                number, covered, flags = logic.summary_in(texts, "Zeile")
+                if number != row:
+                    raise Lost(f"the row's summary on row {row} names row {number}")
+                if covered == self.columns and flags == 0:
+                    for column in range(1, self.columns + 1):
+                        self.learn((row, column), COVERED)
             centres = lambda size: sorted({min(size, max(1, n)) for n in range(2, size + 2, 3)})
             rows, columns = centres(self.rows), centres(self.columns)
             for index, row in enumerate(rows):
                 for column in (columns if index % 2 == 0 else columns[::-1]):
-                    if any(self.faces[n] is None for n in
-                           logic.around((row, column), self.rows, self.columns)):
+                    block = logic.around((row, column), self.rows, self.columns)
+                    if any(self.faces[n] is None for n in block + [(row, column)]):
                         self.look_around((row, column))
             return
         for row in range(1, self.rows + 1):
@@ -417,6 +430,11 @@ class SimulatedGame:
             return [self.word(self.faces[at])]
         if key == "k":
             return [f"Zeile {row}, Spalte {column}"]
+        if key == "z":
+            line = [self.faces[(row, c)] for c in range(1, self.columns + 1)]
+            flags = line.count(FLAG)
+            return [f"Zeile {row}: {line.count(COVERED) + line.count(QUESTION)} verdeckt, "
+                    f"{flags} {'Fahne' if flags == 1 else 'Fahnen'}"]
         if key == "u":
             near = logic.around(self.cursor, self.rows, self.columns)
             faces = {n: self.faces[n] for n in near}
@@ -504,6 +522,12 @@ def self_check():
         ("face with the position", logic.face_in(["Fahne, Zeile 5, Spalte 7"]), FLAG),
         ("no face in a position", logic.face_in(["Zeile 1, Spalte 1"]), None),
         ("position", logic.position_in(["Benachrichtigung Zeile 5, Spalte 7."]), (5, 7)),
+        ("row's summary", logic.summary_in(["Zeile 5: 12 verdeckt, 3 Fahnen."], "Zeile"),
+         (5, 12, 3)),
+        ("column's summary", logic.summary_in(["Spalte 7: 4 verdeckt, 1 Fahne"], "Spalte"),
+         (7, 4, 1)),
+        ("no column's summary in a row's", logic.summary_in(["Zeile 5: 1 verdeckt, 0 Fahnen"],
+                                                             "Spalte"), None),
         ("status", logic.status_in(["Finden: 10, Bomben: 10, Feld: 8 mal 6."]), (10, 10, 8, 6)),
         ("neighbours", logic.neighbours_in(
             "3 verdeckt, 1 Fahne: oben links verdeckt, oben 1, oben rechts Fahne, rechts leer, "

@@ -82,6 +82,19 @@ def status_in(texts):
     return None
 
 
+SUMMARY = re.compile(r"(Zeile|Spalte) (\d+): (\d+) verdeckt, (\d+) (?:Fahne|Fahnen)")
+
+
+def summary_in(texts, kind):
+    """(number, covered, flags) from a row's ("Zeile") or a column's
+    ("Spalte") summary, or None."""
+    for text in texts:
+        found = SUMMARY.search(text)
+        if found and found.group(1) == kind:
+            return tuple(int(n) for n in found.groups()[1:])
+    return None
+
+
 NEIGHBOURS = re.compile(r"^(?P<count>[^:]*): (?P<list>.*)$")
 COUNT_PART = re.compile(r"^(\d+) (verdeckt|Fahne|Fahnen)$")
 
