@@ -641,7 +641,7 @@ class OrcaEars:
             if len(log.since(start)) != count:
                 count, calm = len(log.since(start)), time.monotonic()
         spoken = log.since(start)
-        self.tally.add(kind, keys, [u.text for u in spoken], spoken[0].at - start)
+        self.tally.add(kind, keys, [u.text for u in spoken], ear.after(start, spoken[0].at))
         return [u.text for u in spoken]
 
 
