@@ -22,8 +22,8 @@ voice_module=/usr/lib/speech-dispatcher-modules/sd_generic
 inside=""
 if [ "${1:-}" = "--inside" ]; then inside=1; shift; fi
 player=()
-script=orca-by-ear.py
-if [ "${1:-}" = "--player" ]; then player=(--player); script=orca-player.py; shift; fi
+script="orca-by-ear.py"
+if [ "${1:-}" = "--player" ]; then player=(--player); script="orca-player.py"; shift; fi
 build=$(cd "$1" && pwd)
 shift
 
