@@ -78,6 +78,12 @@ def seconds_of_day(hours, minutes, seconds):
     return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
 
 
+def after(start, at):
+    """Seconds from start to at, both by the clock of the day, which starts
+    again at midnight."""
+    return (at - start + 43200) % 86400 - 43200
+
+
 def now_of_day():
     now = datetime.datetime.now()
     return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
@@ -157,8 +163,8 @@ class OrcaLog:
     def since(self, start, until=None):
         """What Orca said of the screen from start on (until until); its key
         echo left out."""
-        return [u for u in self.spoken if not u.key_echo and u.at >= start and
-                (until is None or u.at <= until)]
+        return [u for u in self.spoken if not u.key_echo and after(start, u.at) >= 0 and
+                (until is None or after(until, u.at) <= 0)]
 
     def print_transcript(self, origin):
         say("everything Orca said (seconds since Orca started):")
@@ -226,7 +232,7 @@ def spoken_after(keys, enough, act=None, limit=LIMIT):
         listen(0.05)
     if LOG.since(start):
         until_quiet()
-    return [(u.text, u.at - start) for u in LOG.since(start)]
+    return [(u.text, after(start, u.at)) for u in LOG.since(start)]
 
 
 def fail(text):

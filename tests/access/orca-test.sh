@@ -5,7 +5,9 @@
 # that speaks German into nothing, Orca runs at its default settings in
 # German while xdotool presses keys. orca-by-ear.py reads what Orca speaks
 # from its debug log and checks it, moment by moment.
-# Usage: orca-test.sh <build folder with Trabolin, daten/ and musik/>
+# With --player, orca-player.py plays instead: a player who knows only
+# what Orca says wins a field (options after the build folder go to it).
+# Usage: orca-test.sh [--player] <build folder with Trabolin, daten/ and musik/> [options]
 # Exits 77 (skipped) only when a needed program or module is missing, or
 # the installed Orca is not one the test knows.
 set -euo pipefail
@@ -19,7 +21,11 @@ voice_module=/usr/lib/speech-dispatcher-modules/sd_generic
 . "$here/../support/e2e.sh" orca
 inside=""
 if [ "${1:-}" = "--inside" ]; then inside=1; shift; fi
+player=()
+script="orca-by-ear.py"
+if [ "${1:-}" = "--player" ]; then player=(--player); script="orca-player.py"; shift; fi
 build=$(cd "$1" && pwd)
+shift
 
 has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
@@ -43,7 +49,7 @@ if [ -z "$inside" ]; then
     status=$?; echo "$orca_version"; exit "$status"
   }
   step "Orca $orca_version"
-  exec dbus-run-session -- bash "$0" --inside "$@"
+  exec dbus-run-session -- bash "$0" --inside "${player[@]}" "$build" "$@"
 fi
 
 launcher_pid=""
@@ -186,9 +192,9 @@ game="$work/game"
 e2e_game_folder "$build" "$game"
 
 status=0
-env "${german[@]}" "$python" "$here/orca-by-ear.py" --log "$work/orca-debug.log" \
+env "${german[@]}" "$python" "$here/$script" --log "$work/orca-debug.log" \
   --orca-pid "$orca_pid" --game "$game/Trabolin" --game-log "$work/game.log" \
-  --game-pid-file "$work/game.pid" || status=$?
+  --game-pid-file "$work/game.pid" "$@" || status=$?
 # The game was started by the script; its id comes back so that it is ended
 # with the rest.
 [ ! -s "$work/game.pid" ] || game_pid=$(cat "$work/game.pid")
