@@ -828,7 +828,14 @@ def field_unchanged(what):
 # one), and flat review: lines (7, 8, 9), words (4, 5, 6), characters (1, 2,
 # 3), leaving review (minus, after the keys before it entered it) and
 # reading all (plus). Orca answers each; none may reach the board.
-WHERE_AM_I = [("where-am-I", "KP_Enter"), ("where-am-I twice", "KP_Enter KP_Enter")]
+# In Orca's laptop layout, where-am-I is Caps Lock+Return.
+WHERE_AM_I_KEYS = {"desktop": "KP_Enter", "laptop": "Caps_Lock+Return"}
+LAYOUT = ["desktop"]  # the layout Orca was started in (--layout)
+
+
+def where_am_i():
+    key = WHERE_AM_I_KEYS[LAYOUT[0]]
+    return [("where-am-I", key), ("where-am-I twice", f"{key} {key}")]
 FLAT_REVIEW = [("previous line", "KP_Home"), ("this line", "KP_Up"), ("next line", "KP_Prior"),
                ("previous word", "KP_Left"), ("this word", "KP_Begin"),
                ("next word", "KP_Right"), ("previous character", "KP_End"),
@@ -868,22 +875,33 @@ def keypad_moments():
     """The moments of Orca's keypad keys on the board: each answered by
     Orca, and the field as it was afterwards, through AT-SPI and by the
     game's own answers to the moves around the square."""
-    moments = keypad_field()
-    moments += [Moment(f"{what} on the board", [key], must_contain=WHERE_AM_I_WORDS,
-                       faults=[OPENED_BY_WHERE_AM_I], check=field_unchanged(what))
-                for what, key in WHERE_AM_I]
-    moments += [Moment(f"flat review: {what} on the board", [key], faults=[OPENED_BY_KEYPAD],
-                       check=field_unchanged(f"flat review's {what}"),
-                       **(dict(silent_gap=SAY_ALL_GAP, limit=5.0) if key == "KP_Add" else {}))
-                for what, key in FLAT_REVIEW]
-    # The game's own answers: the squares beside it and the square itself
-    # still covered.
-    moments += [Moment("after the keypad: one square right, covered", ["Right"],
-                       must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I]),
-                Moment("after the keypad: back, still covered", ["Left"],
-                       must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I],
-                       check=field_unchanged("the moves after the keypad"))]
-    return moments
+    review = [Moment(f"flat review: {what} on the board", [key], faults=[OPENED_BY_KEYPAD],
+                     check=field_unchanged(f"flat review's {what}"),
+                     **(dict(silent_gap=SAY_ALL_GAP, limit=5.0) if key == "KP_Add" else {}))
+              for what, key in FLAT_REVIEW]
+    return keypad_field() + where_am_i_moments() + review + still_covered()
+
+
+def where_am_i_moments():
+    return [Moment(f"{what} on the board", [key], must_contain=WHERE_AM_I_WORDS,
+                   faults=[OPENED_BY_WHERE_AM_I], check=field_unchanged(what))
+            for what, key in where_am_i()]
+
+
+def still_covered():
+    """The game's own answers after Orca's keys: the square beside it and
+    the square itself still covered."""
+    return [Moment("after Orca's keys: one square right, covered", ["Right"],
+                   must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I]),
+            Moment("after Orca's keys: back, still covered", ["Left"],
+                   must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I],
+                   check=field_unchanged("the moves after Orca's keys"))]
+
+
+def laptop_moments():
+    """With Orca in its laptop layout: where-am-I once and twice on the
+    board, the field as it was."""
+    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + still_covered()
 
 
 # A large field for a flood: 50 columns, 30 rows, a wall of mines down
@@ -917,10 +935,10 @@ def series_try(what, key, number, tries):
 
 
 def series_moments(tries):
-    return MOMENTS[:2] + [Moment("the keypad's field", plan=keypad_field)] + [
+    return MOMENTS[:3] + [Moment("the keypad's field", plan=keypad_field)] + [
         Moment(f"{what}, try {number}",
                plan=lambda what=what, key=key, number=number: series_try(what, key, number, tries))
-        for what, key in WHERE_AM_I for number in range(1, tries + 1)]
+        for what, key in where_am_i() for number in range(1, tries + 1)]
 
 
 def flood_with_a_key():
@@ -1141,7 +1159,10 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--game-log", required=True)
     parser.add_argument("--game-pid-file", required=True)
+    parser.add_argument("--layout", choices=sorted(WHERE_AM_I_KEYS), default="desktop",
+                        help="Orca's keyboard layout, as orca-test.sh started it")
     args = parser.parse_args()
+    LAYOUT[0] = args.layout
     GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
     LOG = OrcaLog(args.log)
     ORIGIN[0] = now_of_day()
@@ -1161,8 +1182,12 @@ def main():
 
     played = 0
     series = int(os.environ.get("ORCA_SERIES", "0") or 0)
+    if series:
+        moments = series_moments(series)
+    else:
+        moments = laptop_moments() if LAYOUT[0] == "laptop" else MOMENTS
     try:
-        for planned in series_moments(series) if series else MOMENTS:
+        for planned in moments:
             for moment in planned.plan() if planned.plan is not None else [planned]:
                 play(moment)
                 played += 1
