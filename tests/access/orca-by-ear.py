@@ -907,8 +907,11 @@ def laptop_moments():
 # A large field for a flood: 50 columns, 30 rows, a wall of mines down
 # column 41. Return on row 1, column 1 opens the 40 columns before the wall,
 # about 10 s of animation.
-FLOOD_FIELD = (50, 30, {(row, 41) for row in range(1, 31)})
-FLOOD = {}  # the times (seconds of day) of the keys pressed
+FLOOD_WALL = 41
+FLOOD_FIELD = (50, 30, {(row, FLOOD_WALL) for row in range(1, 31)})
+FLOOD = {}  # the times (seconds of day) of the keys pressed, what AT-SPI showed
+# How long the flood's animation may take: a limit for a failure to show.
+FLOOD_LIMIT = 120.0
 FLOOD_COUNT = re.compile(r"(\d+) Felder ge\u00f6ffnet")
 
 
@@ -944,7 +947,9 @@ def series_moments(tries):
 def flood_with_a_key():
     """Return opens the flood; once Orca has said the first face, End (to
     the row's last square, covered behind the wall) is pressed while the
-    flood runs."""
+    flood runs. As soon as Orca answers End, the squares before the wall,
+    the flood's farthest, are read through AT-SPI: had End acted while the
+    flood ran, some of them would still be covered."""
     FLOOD["return"] = now_of_day()
     press(["Return"])
     end = time.monotonic() + LIMIT
@@ -953,6 +958,13 @@ def flood_with_a_key():
         listen(0.02)
     FLOOD["end"] = now_of_day()
     press(["End"])
+    end = time.monotonic() + FLOOD_LIMIT
+    while time.monotonic() < end and \
+            not said([u.text for u in LOG.since(FLOOD["end"])], "verdeckt"):
+        listen(0.02)
+    table = board_table()
+    FLOOD["covered then"] = [row + 1 for row in range(table.nRows)
+                             if table.getAccessibleAt(row, FLOOD_WALL - 2).name == "verdeckt"]
 
 
 def check_flood(spoken):
@@ -976,11 +988,16 @@ def check_flood(spoken):
              f"(+{end_at:.2f} s): no key was pressed during it")
     answers = [(text, after) for text, after in spoken
                if after > end_at and said([text], "verdeckt")]
-    early = [(text, after) for text, after in answers if after < count_at]
-    if early:
-        fail(f"the flood: End was acted on before the flood ended: {quoted(early)}")
     if not answers:
         fail("the flood: End pressed during it was not acted on after it")
+    covered = FLOOD["covered then"]
+    if covered:
+        fail(f"the flood: End was acted on while the flood ran (Orca's answer "
+             f"{quoted(answers[:1])}): as it came, AT-SPI showed column {FLOOD_WALL - 1} "
+             f"still covered in rows {covered}")
+    say(f"  End's answer after {answers[0][1]:.2f} s, "
+        f"{'after' if answers[0][1] >= count_at else 'just before'} the count; as it came, "
+        f"every square the flood opens was open")
     heard = int(FLOOD_COUNT.search(count_text).group(1))
     opened = opened_squares()
     say(f"  Orca said {heard} squares opened, AT-SPI shows {opened} opened")
@@ -995,7 +1012,7 @@ def flood_moments():
         Moment("\"Laden\": Return, the flood's field", ["Return"], must_contain=["verdeckt"]),
         Moment("to row 1, column 1", TO_FIRST, must_contain=["verdeckt"]),
         Moment("Return opens a large flood, End pressed during it", act=flood_with_a_key,
-               must_contain=["leer", "Felder ge\u00f6ffnet", "verdeckt"], limit=120.0,
+               must_contain=["leer", "Felder ge\u00f6ffnet", "verdeckt"], limit=FLOOD_LIMIT,
                check=check_flood),
     ]
 
