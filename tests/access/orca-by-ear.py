@@ -171,6 +171,7 @@ class OrcaLog:
 
 LOG = None
 ORIGIN = [0.0]
+ORCA_VERSION = [None]  # the installed Orca's, as installed_orca() tells it
 
 
 def listen(seconds):
@@ -348,7 +349,11 @@ def expect_spoken(moment):
     if wrong:
         fail(f"{what}: Orca said {listed(wrong)} after [{label}]")
     repeated = [(w, times_said(texts, w)) for w in moment.once if times_said(texts, w) != 1]
-    if repeated:
+    twice_gap = moment.twice_gap.get(orca_major(ORCA_VERSION[0]))
+    if repeated and twice_gap and all(n == 2 for _, n in repeated):
+        say(f"  KNOWN GAP, not a failure here: {twice_gap} (" +
+            ", ".join(f"{listed([w])} {n} times" for w, n in repeated) + ")")
+    elif repeated:
         fail(f"{what}: Orca said " + ", ".join(f"{listed([w])} {n} times" for w, n in repeated) +
              f" after [{label}], not once")
     if moment.check is not None:
@@ -496,6 +501,9 @@ class Moment:
     # Why this Orca may say nothing at all here (the moment's other checks
     # hold all the same).
     silent_gap: str = ""
+    # Why an Orca (by its major version) may say the words of `once` twice,
+    # never more, here.
+    twice_gap: dict = field(default_factory=dict)
     # A function run once Orca has spoken, given what it said (as
     # spoken_after gives it); it checks the game further and fails the test
     # itself.
@@ -687,6 +695,11 @@ EDIT_GAP = "an edit's value is said a second time, cut short"
 EDITOR_CAPTION = "1,30  -  1,20"
 EDITOR_CAPTIONS = [EDITOR_CAPTION, "1,12  -  1,20"]
 EDITOR_SUMMARY = "Feld: 12 x 20 = 240 mit 0 Minen"
+# Orca 48 reads the editor as it opens from the menu, then the main window
+# is told active again for a moment as the menu closes, and the editor,
+# active once more, is read again.
+EDITOR_OPEN_GAP = {48: "the editor is read twice as it opens from the menu (the main window is "
+                       "told active for a moment between)"}
 
 # Orca's where-am-I key is keypad Enter. No key Orca binds may act on the
 # board while a screen reader listens; had it opened the square, Orca
@@ -1126,7 +1139,7 @@ MOMENTS = [
     *through_menus("the editor", [F10_SPIEL, RIGHT_SPIELART, DOWN_ZUFALL, DOWN_EDITOR]),
     Moment("the editor opens on \"Länge\"", ["Return"],
            must_contain=["Länge", "30", EDITOR_CAPTION, "Feld: 30 x 20 = 600 mit 25 Minen"],
-           once=[EDITOR_CAPTION, "Feld: 30 x 20 = 600 mit 25 Minen"],
+           once=[EDITOR_CAPTION, "Feld: 30 x 20 = 600 mit 25 Minen"], twice_gap=EDITOR_OPEN_GAP,
            unwanted=["3 ausgewählt"], known_gap=EDIT_GAP),
     Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[],
            must_not_contain=EDITOR_CAPTIONS),
@@ -1182,6 +1195,7 @@ def main():
     LAYOUT[0] = args.layout
     GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
     LOG = OrcaLog(args.log)
+    ORCA_VERSION[0] = installed_orca()
     ORIGIN[0] = now_of_day()
 
     say(f"waiting for Orca {installed_orca()} to say it is on")
