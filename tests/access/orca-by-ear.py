@@ -202,7 +202,8 @@ def until_quiet(quiet=1.0, longest=5.0):
 # themselves. Filled by press().
 ECHOES = set()
 ECHO_NAMES = {"Return": ["Enter", "Eingabe"], "space": ["Leerzeichen", "Leertaste"],
-              "Tab": ["Tabulator", "Tab"], "F10": ["F10"], "Escape": ["Escape", "Esc"]}
+              "Tab": ["Tabulator", "Tab"], "F10": ["F10"], "Escape": ["Escape", "Esc"],
+              "Caps_Lock": ["Feststelltaste"]}
 
 
 def press(keys):
