@@ -77,18 +77,29 @@ WINDOW = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: window:(activate|dea
 SETTINGS_LOADED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SETTINGS MANAGER: Loading settings")
 
 
+# Orca's log stamps the time of day, without a date. Times here are
+# seconds since the midnight before the test began, so that a run across
+# midnight keeps its order: a stamp more than half a day before the last
+# one belongs to the next day.
+FIRST_MIDNIGHT = datetime.datetime.now().replace(hour=0, minute=0, second=0, microsecond=0)
+LAST_STAMP = [(datetime.datetime.now() - FIRST_MIDNIGHT).total_seconds()]
+
+
 def seconds_of_day(hours, minutes, seconds):
-    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+    at = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+    while at < LAST_STAMP[0] - 43200:
+        at += 86400
+    LAST_STAMP[0] = max(LAST_STAMP[0], at)
+    return at
 
 
 def now_of_day():
-    now = datetime.datetime.now()
-    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+    return (datetime.datetime.now() - FIRST_MIDNIGHT).total_seconds()
 
 
 @dataclass
 class Utterance:
-    at: float  # seconds since midnight, by Orca's clock stamp
+    at: float  # seconds since the first midnight, by Orca's clock stamp
     text: str
     key_echo: bool  # Orca naming a key pressed, not telling what changed
 
