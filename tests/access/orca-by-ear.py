@@ -923,10 +923,24 @@ def still_covered():
                    check=field_unchanged("the moves after Orca's keys"))]
 
 
+# Orca 48 in its laptop layout hands a second quick press of Caps Lock on
+# to the game (so that a double press toggles Caps Lock as usual), and the
+# game, which sees no release of it, takes the Orca key as held and leaves
+# every key on the board alone until the board loses the focus. So there the
+# moves after where-am-I pressed twice get no answer; the field is checked
+# through AT-SPI only.
+DEAF_AFTER_CAPS_LOCK = {48: "after Caps Lock+Return twice the board takes no key: Orca 48 hands "
+                            "the second Caps Lock on without its release, and the board takes "
+                            "the Orca key as held"}
+
+
 def laptop_moments():
     """With Orca in its laptop layout: where-am-I once and twice on the
     board, the field as it was."""
-    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + still_covered()
+    gap = DEAF_AFTER_CAPS_LOCK.get(orca_major(ORCA_VERSION[0]))
+    if gap:
+        say(f"KNOWN GAP: {gap}; the moves after it are left out here")
+    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + ([] if gap else still_covered())
 
 
 # A large field for a flood: 50 columns, 30 rows, a wall of mines down
