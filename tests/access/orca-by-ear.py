@@ -923,15 +923,14 @@ def still_covered():
                    check=field_unchanged("the moves after Orca's keys"))]
 
 
-# Orca 48 in its laptop layout hands a second quick press of Caps Lock on
-# to the game (so that a double press toggles Caps Lock as usual), and the
-# game, which sees no release of it, takes the Orca key as held and leaves
-# every key on the board alone until the board loses the focus. So there the
-# moves after where-am-I pressed twice get no answer; the field is checked
-# through AT-SPI only.
-DEAF_AFTER_CAPS_LOCK = {48: "after Caps Lock+Return twice the board takes no key: Orca 48 hands "
-                            "the second Caps Lock on without its release, and the board takes "
-                            "the Orca key as held"}
+# With Orca 48 in its laptop layout, the board takes no key after Caps
+# Lock+Return pressed twice: Orca's log shows the next key handed on to
+# the game, and the game does not answer it. Orca 48 hands Caps Lock itself
+# on to the game too (no handler of its own); the board's note of a held
+# Orca key is the likely cause, not yet found. So there the moves after
+# where-am-I are left out; the field is checked through AT-SPI.
+DEAF_AFTER_CAPS_LOCK = {48: "after Caps Lock+Return twice the board takes no key (Orca 48 hands "
+                            "the key on, the game does not answer it)"}
 
 
 def laptop_moments():
