@@ -34,13 +34,15 @@ QString DisplayText(const std::string& text) {
     return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// Whether a screen reader reads a message box's label by an accessible
-// name set apart from its text. Orca 43 with Qt 6.4 (Debian 12) does; with
-// Qt 6.8 (Debian 13, Orca 48) the label so named is not read at all, only
-// the box's caption and its button, so there the box is read as it shows.
-// Which client listens Qt cannot tell the game; the running Qt is the fact
-// at hand that tells the two apart (as for the board's squares), and the
-// Orca test hears the box on both releases.
+// How a screen reader is given a message box's text as it is heard. Orca
+// 43 with Qt 6.4 (Debian 12) reads the box by its labels, and a label by
+// its accessible name where it has one. Orca 48 (Debian 13, Qt 6.8) reads
+// a box by its accessible description where it has one, and else by its
+// labels of three words or more: a label named "Gelöst !" goes unread. So
+// there the box itself is described with what is heard. Which client
+// listens Qt cannot tell the game; the running Qt is the fact at hand that
+// tells the two apart (as for the board's squares), and the Orca test
+// hears the box on both releases.
 bool LabelNamesAreRead() {
     static const bool read = QLibraryInfo::version() < QVersionNumber(6, 8);
     return read;
@@ -52,12 +54,13 @@ void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string&
     QMessageBox box(icon, QString::fromUtf8(kApplicationTitle), shown, QMessageBox::Ok, owner);
     box.setObjectName(icon == QMessageBox::Critical ? QStringLiteral("ErrorBox")
                                                     : QStringLiteral("MessageBox"));
-    // A screen reader reads a box by the labels in it (the box itself is
-    // named by its caption), and a label by its accessible name where it
-    // has one: the label that shows the text is named with what is heard.
+    // The box itself is named by its caption; what is heard goes to the
+    // label that shows the text, or to the box's description.
     if (heard != text && LabelNamesAreRead()) {
         for (QLabel* label : box.findChildren<QLabel*>())
             if (label->text() == shown) label->setAccessibleName(DisplayText(heard));
+    } else if (heard != text) {
+        box.setAccessibleDescription(DisplayText(heard));
     }
     box.exec();
     // The keys go back to the window the box came from, also where no window

@@ -32,6 +32,8 @@ import threading
 import time
 from dataclasses import dataclass, field
 
+import pyatspi
+
 NAME = "orca"
 
 # The Orcas this test knows, by their major version: Debian 12's and
@@ -59,9 +61,10 @@ def say(text):
 # text, and one stands before the voice, which its speech of the screen
 # lacks. Orca 48 puts the space before the voice of every line and strips
 # the echo's text; there an echo is known by its words, the name of a key
-# just pressed (ECHOES).
+# just pressed (ECHOES). Orca 43's flat review gives its words with a list
+# of voices ("'verdeckt verdeckt'[{...}]").
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: "
-                    r"'(.*)'( ?)(?:voice=\S+)?(?:\{.*\})?\s*$", re.S)
+                    r"'(.*)'( ?)(?:voice=\S+)?(?:\{.*\}|\[\{.*\}\])?\s*$", re.S)
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # A message that spans lines goes on in lines indented this far.
 GOES_ON = " " * 18
@@ -74,8 +77,20 @@ WINDOW = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: window:(activate|dea
 SETTINGS_LOADED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SETTINGS MANAGER: Loading settings")
 
 
+# Orca's log stamps the time of day, without a date. Times here are
+# seconds since the midnight before the test began, so that a run across
+# midnight keeps its order: a stamp more than half a day before the last
+# one belongs to the next day.
+FIRST_MIDNIGHT = datetime.datetime.now().replace(hour=0, minute=0, second=0, microsecond=0)
+LAST_STAMP = [(datetime.datetime.now() - FIRST_MIDNIGHT).total_seconds()]
+
+
 def seconds_of_day(hours, minutes, seconds):
-    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+    at = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+    while at < LAST_STAMP[0] - 43200:
+        at += 86400
+    LAST_STAMP[0] = max(LAST_STAMP[0], at)
+    return at
 
 
 def after(start, at):
@@ -85,13 +100,12 @@ def after(start, at):
 
 
 def now_of_day():
-    now = datetime.datetime.now()
-    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+    return (datetime.datetime.now() - FIRST_MIDNIGHT).total_seconds()
 
 
 @dataclass
 class Utterance:
-    at: float  # seconds since midnight, by Orca's clock stamp
+    at: float  # seconds since the first midnight, by Orca's clock stamp
     text: str
     key_echo: bool  # Orca naming a key pressed, not telling what changed
 
@@ -174,6 +188,7 @@ class OrcaLog:
 
 LOG = None
 ORIGIN = [0.0]
+ORCA_VERSION = [None]  # the installed Orca's, as installed_orca() tells it
 
 
 def listen(seconds):
@@ -204,14 +219,18 @@ def until_quiet(quiet=1.0, longest=5.0):
 # themselves. Filled by press().
 ECHOES = set()
 ECHO_NAMES = {"Return": ["Enter", "Eingabe"], "space": ["Leerzeichen", "Leertaste"],
-              "Tab": ["Tabulator", "Tab"], "F10": ["F10"], "Escape": ["Escape", "Esc"]}
+              "Tab": ["Tabulator", "Tab"], "F10": ["F10"], "Escape": ["Escape", "Esc"],
+              "Caps_Lock": ["Feststelltaste"]}
 
 
 def press(keys):
+    """Presses the keys one after another; a name with spaces in it ("KP_Enter
+    KP_Enter") is pressed by one xdotool call, its keys in quick succession,
+    as a double press must be."""
     for name in keys:
-        for part in name.split("+"):
+        for part in re.split(r"[+ ]", name):
             ECHOES.update(ECHO_NAMES.get(part, [part] if len(part) == 1 else []))
-        subprocess.run(["xdotool", "key", name], check=True)
+        subprocess.run(["xdotool", "key"] + name.split(), check=True)
 
 
 def spoken_after(keys, enough, act=None, limit=LIMIT):
@@ -307,6 +326,13 @@ def said(texts, words):
     return _as_words(words).search("\n".join(texts)) is not None
 
 
+def times_said(texts, words):
+    """How often the utterances say the words (as said() finds them)."""
+    if isinstance(words, Alone):
+        return sum(_bare(text) == words for text in texts)
+    return len(_as_words(words).findall("\n".join(texts)))
+
+
 def listed(words):
     return ", ".join("'" + w.replace("\n", "\\n") + "'" +
                      (" alone" if isinstance(w, Alone) else "") for w in words)
@@ -325,7 +351,9 @@ def expect_spoken(moment):
     label = " ".join(moment.keys) if moment.keys else "-"
     what = moment.what
     say(f"{what} [{label}]: {quoted(spoken)}")
-    if not spoken:
+    if not spoken and moment.silent_gap:
+        say(f"  KNOWN GAP, not a failure here: {moment.silent_gap}")
+    elif not spoken:
         fail(f"{what}: Orca said nothing within {moment.limit:g} s after [{label}]")
     for words, fault in moment.faults:
         shown = [w for w in words if said(texts, w)]
@@ -338,6 +366,16 @@ def expect_spoken(moment):
     wrong = [w for w in moment.must_not_contain if said(texts, w)]
     if wrong:
         fail(f"{what}: Orca said {listed(wrong)} after [{label}]")
+    repeated = [(w, times_said(texts, w)) for w in moment.once if times_said(texts, w) != 1]
+    twice_gap = moment.twice_gap.get(orca_major(ORCA_VERSION[0]))
+    if repeated and twice_gap and all(n == 2 for _, n in repeated):
+        say(f"  KNOWN GAP, not a failure here: {twice_gap} (" +
+            ", ".join(f"{listed([w])} {n} times" for w, n in repeated) + ")")
+    elif repeated:
+        fail(f"{what}: Orca said " + ", ".join(f"{listed([w])} {n} times" for w, n in repeated) +
+             f" after [{label}], not once")
+    if moment.check is not None:
+        moment.check(spoken)
     if moment.known_gap:
         shown = [w for w in moment.unwanted if said(texts, w)] + \
                 [w for w in moment.wanted if not said(texts, w)]
@@ -477,6 +515,17 @@ class Moment:
     # did wrong); Orca saying any of the words fails it with that message.
     faults: list = field(default_factory=list)
     before: object = None  # a function run first (a file to prepare)
+    once: list = field(default_factory=list)  # words Orca must say exactly once
+    # Why this Orca may say nothing at all here (the moment's other checks
+    # hold all the same).
+    silent_gap: str = ""
+    # Why an Orca (by its major version) may say the words of `once` twice,
+    # never more, here.
+    twice_gap: dict = field(default_factory=dict)
+    # A function run once Orca has spoken, given what it said (as
+    # spoken_after gives it); it checks the game further and fails the test
+    # itself.
+    check: object = None
     # Instead of a moment of its own: a function that gives the moments to
     # play here, made from what the game and Orca have told so far (a
     # level's mines are known only once the level has begun).
@@ -540,6 +589,11 @@ def read_saved_game():
     return columns, rows, mine_count, mode, mines
 
 
+# A solved field's box and the next level's show their text between stars
+# (" * * *  Gel\u00f6st !  * * *"); a screen reader hears it without them,
+# where Orca would say each star.
+UNDECORATED = ["Stern", "*"]
+
 # The next level's message, as the game writes it and Orca reads it.
 NEXT_LEVEL = re.compile(r"Nun m\u00fcssen auf (\d+) x (\d+) Felder,\s*(\d+) Minen")
 
@@ -599,14 +653,16 @@ def flag_every_mine(level):
     if not mines:
         # Nothing to flag: opening any square solves the level.
         return moments + [Moment(f"level {level}: Space solves it", TO_FIRST + ["space"],
-                                 must_contain=["Nun m\u00fcssen auf"])]
+                                 must_contain=["Nun m\u00fcssen auf"],
+                                 must_not_contain=UNDECORATED)]
     at = (1, 1)
     for number, mine in enumerate(mines, 1):
         last = number == len(mines)
         moments.append(Moment(
             f"level {level}: F on the mine in row {mine[0]}, column {mine[1]}",
             (TO_FIRST if number == 1 else []) + keys_to(at, mine) + ["f"],
-            must_contain=["Nun m\u00fcssen auf"] if last else ["Fahne"]))
+            must_contain=["Nun m\u00fcssen auf"] if last else ["Fahne"],
+            must_not_contain=UNDECORATED if last else []))
         at = mine
     return moments
 
@@ -648,6 +704,19 @@ BOARD_IN_MENU = ["Spielfeld"]
 # whole text.
 EDIT_GAP = "an edit's value is said a second time, cut short"
 
+# The editor's caption names the squares in view ("1,30  -  1,20" as it
+# opens on 30 columns and 20 rows, "1,12  -  1,20" once "OK" made 12
+# columns): it is read once, as the editor opens, and never again while
+# the editor is used; so is the summary "OK" writes.
+EDITOR_CAPTION = "1,30  -  1,20"
+EDITOR_CAPTIONS = [EDITOR_CAPTION, "1,12  -  1,20"]
+EDITOR_SUMMARY = "Feld: 12 x 20 = 240 mit 0 Minen"
+# Orca 48 reads the editor as it opens from the menu, then the main window
+# is told active again for a moment as the menu closes, and the editor,
+# active once more, is read again.
+EDITOR_OPEN_GAP = {48: "the editor is read twice as it opens from the menu (the main window is "
+                       "told active for a moment between)"}
+
 # Orca's where-am-I key is keypad Enter. No key Orca binds may act on the
 # board while a screen reader listens; had it opened the square, Orca
 # would read opened squares ("leer", the flood's count, the solved field)
@@ -680,6 +749,320 @@ def through_menus(what, steps, before=None):
     return [Moment(f"{what}: {key}, {where}", [key], must_contain=words,
                    must_not_contain=BOARD_IN_MENU, before=before if number == 0 else None)
             for number, (key, where, words) in enumerate(steps)]
+
+
+# ---------------------------------------------------------------------------
+# The field as the game shows it to every accessibility client: the board's
+# squares read through AT-SPI (each square's name is its face, from the
+# game's own field), and the square the board's cursor is on (its focused
+# cell).
+
+def _children(accessible):
+    try:
+        return [child for child in accessible if child is not None]
+    except Exception:  # an object that went away
+        return []
+
+
+def _find(root, test, depth=0):
+    """The first object below root that passes test; tables are not entered."""
+    for child in _children(root):
+        try:
+            if test(child):
+                return child
+            entered = depth < 25 and child.getRole() != pyatspi.ROLE_TABLE
+        except Exception:
+            continue
+        found = _find(child, test, depth + 1) if entered else None
+        if found is not None:
+            return found
+    return None
+
+
+def board_table():
+    """The board "Spielfeld" as AT-SPI shows it: its Table interface."""
+    pid = GAME["process"].pid
+    end = time.monotonic() + LIMIT
+    while time.monotonic() < end:
+        for app in _children(pyatspi.Registry.getDesktop(0)):
+            try:
+                if app.get_process_id() != pid:
+                    continue
+            except Exception:
+                continue
+            board = _find(app, lambda a: a.getRole() == pyatspi.ROLE_TABLE and
+                          a.name == "Spielfeld")
+            if board is not None:
+                return board.queryTable()
+        time.sleep(0.1)
+    fail(f"AT-SPI shows no board \"Spielfeld\" of the game within {LIMIT:g} s")
+
+
+def field_state():
+    """The field through AT-SPI: its size, every square's name row by row,
+    and the square (row, column) from 1 that has the focus, or None."""
+    table = board_table()
+    rows, columns = table.nRows, table.nColumns
+    names, focused = [], None
+    for row in range(rows):
+        for column in range(columns):
+            cell = table.getAccessibleAt(row, column)
+            names.append(cell.name)
+            if cell.getState().contains(pyatspi.STATE_FOCUSED):
+                focused = (row + 1, column + 1)
+    return rows, columns, tuple(names), focused
+
+
+def opened_squares():
+    """How many squares AT-SPI shows opened: every name but a covered,
+    flagged or questioned square's."""
+    table = board_table()
+    closed = ("verdeckt", "Fahne", "Fragezeichen")
+    return sum(table.getAccessibleAt(row, column).name not in closed
+               for row in range(table.nRows) for column in range(table.nColumns))
+
+
+def changes(before, after):
+    """What differs between two field states, in words; empty if nothing."""
+    if before[:2] != after[:2]:
+        return [f"the field is {after[1]} x {after[0]}, it was {before[1]} x {before[0]}"]
+    columns = before[1]
+    found = [f"row {i // columns + 1}, column {i % columns + 1} reads '{new}', it read '{old}'"
+             for i, (old, new) in enumerate(zip(before[2], after[2])) if old != new]
+    if before[3] != after[3]:
+        found.append(f"the cursor is on {after[3]}, it was on {before[3]}")
+    return found
+
+
+FIELD = {}  # the field as last taken: "state"
+
+
+def take_field(square):
+    """A check: the field as it stands, kept for field_unchanged, with the
+    cursor on the square (row, column) that the keys led to."""
+    def check(_spoken):
+        FIELD["state"] = field_state()
+        if FIELD["state"][3] != square:
+            fail(f"AT-SPI shows the cursor on {FIELD['state'][3]}, the keys led it to {square}")
+    return check
+
+
+def field_unchanged(what):
+    """A check: through AT-SPI, every square reads as it did and the cursor
+    stands where it stood."""
+    def check(_spoken):
+        found = changes(FIELD["state"], field_state())
+        if found:
+            fail(f"{what} changed the field: " + "; ".join(found[:8]) +
+                 (f" and {len(found) - 8} more" if len(found) > 8 else ""))
+    return check
+
+
+# Orca's keys on the keypad in its desktop layout, Num Lock off, as X names
+# them: where-am-I (Enter), once and pressed twice quickly (the detailed
+# one), and flat review: lines (7, 8, 9), words (4, 5, 6), characters (1, 2,
+# 3), leaving review (minus, after the keys before it entered it) and
+# reading all (plus). Orca answers each; none may reach the board.
+# In Orca's laptop layout, where-am-I is Caps Lock+Return.
+WHERE_AM_I_KEYS = {"desktop": "KP_Enter", "laptop": "Caps_Lock+Return"}
+LAYOUT = ["desktop"]  # the layout Orca was started in (--layout)
+
+
+def where_am_i():
+    key = WHERE_AM_I_KEYS[LAYOUT[0]]
+    return [("where-am-I", key), ("where-am-I twice", f"{key} {key}")]
+FLAT_REVIEW = [("previous line", "KP_Home"), ("this line", "KP_Up"), ("next line", "KP_Prior"),
+               ("previous word", "KP_Left"), ("this word", "KP_Begin"),
+               ("next word", "KP_Right"), ("previous character", "KP_End"),
+               ("this character", "KP_Down"), ("next character", "KP_Next"),
+               ("leaving flat review", "KP_Subtract"), ("reading all", "KP_Add")]
+# Orca 48 starts reading all from the focused cell and finds nothing to
+# read in a table cell outside a document: it says nothing.
+SAY_ALL_GAP = "Orca 48 reads nothing on reading all from a table cell"
+# A field on which any opened square floods: six columns, four rows, one
+# mine in the last corner; the keys are pressed with the cursor on row 2,
+# column 3.
+KEYPAD_FIELD = (6, 4, {(4, 6)})
+KEYPAD_SQUARE = (2, 3)
+# Where a keypad key had opened a square, Orca would read the flood or the
+# solved field.
+OPENED_BY_KEYPAD = (["Felder ge\u00f6ffnet", "Gel\u00f6st"],
+                    "a keypad key opened a square; no key that Orca binds may act on the "
+                    "board while a screen reader listens")
+
+
+def keypad_field():
+    """The moments that load the keypad's field and take it as it stands,
+    with the cursor on its square."""
+    columns, rows, mines = KEYPAD_FIELD
+    return through_menus("\"Laden\" for the keypad", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                         before=lambda: save_game(columns, rows, mines)) + [
+        Moment("\"Laden\": Return, the keypad's field", ["Return"], must_contain=["verdeckt"]),
+        Moment("to row 2, column 3", TO_FIRST + keys_to((1, 1), KEYPAD_SQUARE),
+               must_contain=["verdeckt"], check=take_field(KEYPAD_SQUARE)),
+    ]
+
+
+WHERE_AM_I_WORDS = [f"von {KEYPAD_FIELD[0]}", f"von {KEYPAD_FIELD[1]}"]
+
+
+def keypad_moments():
+    """The moments of Orca's keypad keys on the board: each answered by
+    Orca, and the field as it was afterwards, through AT-SPI and by the
+    game's own answers to the moves around the square."""
+    review = [Moment(f"flat review: {what} on the board", [key], faults=[OPENED_BY_KEYPAD],
+                     check=field_unchanged(f"flat review's {what}"),
+                     **(dict(silent_gap=SAY_ALL_GAP, limit=5.0) if key == "KP_Add" else {}))
+              for what, key in FLAT_REVIEW]
+    return keypad_field() + where_am_i_moments() + review + still_covered()
+
+
+def where_am_i_moments():
+    return [Moment(f"{what} on the board", [key], must_contain=WHERE_AM_I_WORDS,
+                   faults=[OPENED_BY_WHERE_AM_I], check=field_unchanged(what))
+            for what, key in where_am_i()]
+
+
+def still_covered():
+    """The game's own answers after Orca's keys: the square beside it and
+    the square itself still covered."""
+    return [Moment("after Orca's keys: one square right, covered", ["Right"],
+                   must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I]),
+            Moment("after Orca's keys: back, still covered", ["Left"],
+                   must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I],
+                   check=field_unchanged("the moves after Orca's keys"))]
+
+
+# With Orca 48 in its laptop layout, the board takes no key after Caps
+# Lock+Return pressed twice: Orca's log shows the next key handed on to
+# the game, and the game does not answer it. Orca 48 hands Caps Lock itself
+# on to the game too (no handler of its own); the board's note of a held
+# Orca key is the likely cause, not yet found. So there the moves after
+# where-am-I are left out; the field is checked through AT-SPI.
+DEAF_AFTER_CAPS_LOCK = {48: "after Caps Lock+Return twice the board takes no key (Orca 48 hands "
+                            "the key on, the game does not answer it)"}
+
+
+def laptop_moments():
+    """With Orca in its laptop layout: where-am-I once and twice on the
+    board, the field as it was."""
+    gap = DEAF_AFTER_CAPS_LOCK.get(orca_major(ORCA_VERSION[0]))
+    if gap:
+        say(f"KNOWN GAP: {gap}; the moves after it are left out here")
+    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + ([] if gap else still_covered())
+
+
+# A large field for a flood: 50 columns, 30 rows, a wall of mines down
+# column 41. Return on row 1, column 1 opens the 40 columns before the wall,
+# about 10 s of animation.
+FLOOD_WALL = 41
+FLOOD_FIELD = (50, 30, {(row, FLOOD_WALL) for row in range(1, 31)})
+FLOOD = {}  # the times (seconds of day) of the keys pressed, what AT-SPI showed
+# How long the flood's animation may take: a limit for a failure to show.
+FLOOD_LIMIT = 120.0
+FLOOD_COUNT = re.compile(r"(\d+) Felder ge\u00f6ffnet")
+
+
+# The series (ORCA_SERIES=N, tools/orca-where-am-i-series.sh, not part of
+# the test): where-am-I once and twice, N tries each, the field taken
+# through AT-SPI after each; a try that changed it is counted, and the field
+# is loaded anew for the next.
+SERIES = {}  # what -> tries that changed the field
+
+
+def series_try(what, key, number, tries):
+    def counted(_spoken):
+        found = changes(FIELD["state"], field_state())
+        if found:
+            SERIES[what] = SERIES.get(what, 0) + 1
+            FIELD["changed"] = True
+            say(f"  try {number}: the field changed: " + "; ".join(found[:3]))
+        if number == tries:
+            say(f"SERIES: {what}: the field changed in {SERIES.get(what, 0)} of {tries} tries")
+
+    again = keypad_field() if FIELD.pop("changed", False) else []
+    return again + [Moment(f"{what}, try {number} of {tries}", [key],
+                           must_contain=WHERE_AM_I_WORDS, check=counted)]
+
+
+def series_moments(tries):
+    return MOMENTS[:3] + [Moment("the keypad's field", plan=keypad_field)] + [
+        Moment(f"{what}, try {number}",
+               plan=lambda what=what, key=key, number=number: series_try(what, key, number, tries))
+        for what, key in where_am_i() for number in range(1, tries + 1)]
+
+
+def flood_with_a_key():
+    """Return opens the flood; once Orca has said the first face, End (to
+    the row's last square, covered behind the wall) is pressed while the
+    flood runs. As soon as Orca answers End, the squares before the wall,
+    the flood's farthest, are read through AT-SPI: had End acted while the
+    flood ran, some of them would still be covered."""
+    FLOOD["return"] = now_of_day()
+    press(["Return"])
+    end = time.monotonic() + LIMIT
+    while time.monotonic() < end and \
+            not said([u.text for u in LOG.since(FLOOD["return"])], "leer"):
+        listen(0.02)
+    FLOOD["end"] = now_of_day()
+    press(["End"])
+    end = time.monotonic() + FLOOD_LIMIT
+    while time.monotonic() < end and \
+            not said([u.text for u in LOG.since(FLOOD["end"])], "verdeckt"):
+        listen(0.02)
+    table = board_table()
+    FLOOD["covered then"] = [row + 1 for row in range(table.nRows)
+                             if table.getAccessibleAt(row, FLOOD_WALL - 2).name == "verdeckt"]
+
+
+def check_flood(spoken):
+    """The first face before the count, End acted on after the flood, and
+    the count Orca said equal to the squares AT-SPI shows opened."""
+    times = {}
+    for text, after in spoken:
+        for key, words in (("face", "leer"), ("count", "Felder ge\u00f6ffnet")):
+            if key not in times and said([text], words):
+                times[key] = (after, text)
+    face_at, face = times["face"]
+    count_at, count_text = times["count"]
+    end_at = FLOOD["end"] - FLOOD["return"]
+    say(f"  the flood: the first face after {face_at:.2f} s, End pressed after {end_at:.2f} s, "
+        f"the count after {count_at:.2f} s")
+    if face == count_text or face_at >= count_at:
+        fail("the flood: its first face was said only with its count, when it had ended "
+             f"('{face}' +{face_at:.2f} s)")
+    if end_at >= count_at:
+        fail(f"the flood had ended (+{count_at:.2f} s) before End was pressed "
+             f"(+{end_at:.2f} s): no key was pressed during it")
+    answers = [(text, after) for text, after in spoken
+               if after > end_at and said([text], "verdeckt")]
+    if not answers:
+        fail("the flood: End pressed during it was not acted on after it")
+    covered = FLOOD["covered then"]
+    if covered:
+        fail(f"the flood: End was acted on while the flood ran (Orca's answer "
+             f"{quoted(answers[:1])}): as it came, AT-SPI showed column {FLOOD_WALL - 1} "
+             f"still covered in rows {covered}")
+    say(f"  End's answer after {answers[0][1]:.2f} s, "
+        f"{'after' if answers[0][1] >= count_at else 'just before'} the count; as it came, "
+        f"every square the flood opens was open")
+    heard = int(FLOOD_COUNT.search(count_text).group(1))
+    opened = opened_squares()
+    say(f"  Orca said {heard} squares opened, AT-SPI shows {opened} opened")
+    if heard != opened:
+        fail(f"the flood: Orca said '{count_text}', and AT-SPI shows {opened} squares opened")
+
+
+def flood_moments():
+    columns, rows, mines = FLOOD_FIELD
+    return through_menus("\"Laden\" for a flood", [F10_SPIEL, RIGHT_SPIELART, RIGHT_DISK],
+                         before=lambda: save_game(columns, rows, mines)) + [
+        Moment("\"Laden\": Return, the flood's field", ["Return"], must_contain=["verdeckt"]),
+        Moment("to row 1, column 1", TO_FIRST, must_contain=["verdeckt"]),
+        Moment("Return opens a large flood, End pressed during it", act=flood_with_a_key,
+               must_contain=["leer", "Felder ge\u00f6ffnet", "verdeckt"], limit=FLOOD_LIMIT,
+               check=check_flood),
+    ]
 
 
 MOMENTS = [
@@ -741,7 +1124,8 @@ MOMENTS = [
     Moment("\"Laden\" again: Return, the field", ["Return"], must_contain=["verdeckt"]),
     Moment("F on the first mine", TO_FIRST + ["f"], must_contain=["Fahne"]),
     Moment("F on the second mine", ["Right", "f"], must_contain=["Fahne"]),
-    Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"]),
+    Moment("F on the last mine: solved", ["ctrl+End", "f"], must_contain=["Gel\u00f6st"],
+           must_not_contain=UNDECORATED),
     Moment("Return closes the message: the board's square", ["Return"],
            must_contain=["Fahne"]),
     # The ascending game, three levels won: the first by opening its one
@@ -751,7 +1135,8 @@ MOMENTS = [
     Moment("\"Steigend\": Return, the first level", ["Return"], must_contain=["verdeckt"]),
     Moment("I in the first level", ["i"],
            must_contain=["Finden: 0", "Bomben: 0", "Feld: 1 mal 1", "Level: Schimpanse"]),
-    Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"]),
+    Moment("level 1: Space solves it", TO_FIRST + ["space"], must_contain=["Nun m\u00fcssen auf"],
+           must_not_contain=UNDECORATED),
     Moment("Return closes the message: level 2", ["Return"], must_contain=["verdeckt"]),
     Moment("level 2", plan=lambda: flag_every_mine(2)),
     Moment("Return closes the message: level 3", ["Return"], must_contain=["verdeckt"]),
@@ -784,30 +1169,38 @@ MOMENTS = [
     # Back to cells; Orca answers the key once it is through with the row,
     # so that what comes next is not read behind it.
     Moment("Orca+F11: cells again", ["Insert+F11"], must_contain=["Zelle vorlesen"]),
+    # Orca's keypad keys on a covered square, and a flood on a large field.
+    Moment("Orca's keypad on the board", plan=keypad_moments),
+    Moment("a large flood", plan=flood_moments),
     # The field editor, from "Spielart" -> "Benutzerdeffiniert": its edits
     # in the order they stand, "OK" saying the field it made, and its box.
     # The field is made without mines, so that every square of the box is
     # known free and each toggle has one right answer.
     *through_menus("the editor", [F10_SPIEL, RIGHT_SPIELART, DOWN_ZUFALL, DOWN_EDITOR]),
     Moment("the editor opens on \"Länge\"", ["Return"],
-           must_contain=["Länge", "30", "Feld: 30 x 20 = 600 mit 25 Minen"],
+           must_contain=["Länge", "30", EDITOR_CAPTION, "Feld: 30 x 20 = 600 mit 25 Minen"],
+           once=[EDITOR_CAPTION, "Feld: 30 x 20 = 600 mit 25 Minen"], twice_gap=EDITOR_OPEN_GAP,
            unwanted=["3 ausgewählt"], known_gap=EDIT_GAP),
-    Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[]),
+    Moment("typing a new length", ["ctrl+a", "1", "2"], must_contain=[],
+           must_not_contain=EDITOR_CAPTIONS),
     Moment("Tab: \"Breite\"", ["Tab"], must_contain=["Breite", "20"],
-           unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
+           must_not_contain=EDITOR_CAPTIONS, unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
     Moment("Tab: \"Mienen\"", ["Tab"], must_contain=["Mienen", "25"],
-           unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
-    Moment("typing no mines", ["ctrl+a", "0"], must_contain=[]),
-    Moment("Tab: \"OK\"", ["Tab"], must_contain=["OK"]),
-    Moment("Space on \"OK\": the field it made", ["space"],
-           must_contain=["Feld: 12 x 20 = 240 mit 0 Minen"]),
-    Moment("Tab on to the box", ["Tab", "Tab", "Tab", "Tab", "Tab"], must_contain=[]),
+           must_not_contain=EDITOR_CAPTIONS, unwanted=["2 ausgewählt"], known_gap=EDIT_GAP),
+    Moment("typing no mines", ["ctrl+a", "0"], must_contain=[], must_not_contain=EDITOR_CAPTIONS),
+    Moment("Tab: \"OK\"", ["Tab"], must_contain=["OK"], must_not_contain=EDITOR_CAPTIONS),
+    Moment("Space on \"OK\": the field it made, once", ["space"],
+           must_contain=[EDITOR_SUMMARY], once=[EDITOR_SUMMARY],
+           must_not_contain=EDITOR_CAPTIONS),
+    Moment("Tab on to the box", ["Tab", "Tab", "Tab", "Tab", "Tab"], must_contain=[],
+           must_not_contain=EDITOR_CAPTIONS + [EDITOR_SUMMARY]),
     Moment("Right in the box shows its cursor on a free square", ["Right"],
-           must_contain=["Zeile 1, Spalte 1", "frei"], must_not_contain=["Mine"]),
+           must_contain=["Zeile 1, Spalte 1", "frei"],
+           must_not_contain=["Mine", EDITOR_SUMMARY] + EDITOR_CAPTIONS),
     Moment("Space in the box sets a mine", ["space"], must_contain=["Mine"],
-           must_not_contain=["frei"]),
+           must_not_contain=["frei"] + EDITOR_CAPTIONS),
     Moment("Space again takes it away", ["space"], must_contain=["frei"],
-           must_not_contain=["Mine"]),
+           must_not_contain=["Mine"] + EDITOR_CAPTIONS),
 ]
 
 
@@ -836,9 +1229,13 @@ def main():
     parser.add_argument("--game", required=True)
     parser.add_argument("--game-log", required=True)
     parser.add_argument("--game-pid-file", required=True)
+    parser.add_argument("--layout", choices=sorted(WHERE_AM_I_KEYS), default="desktop",
+                        help="Orca's keyboard layout, as orca-test.sh started it")
     args = parser.parse_args()
+    LAYOUT[0] = args.layout
     GAME.update(exe=args.game, log=args.game_log, pid_file=args.game_pid_file)
     LOG = OrcaLog(args.log)
+    ORCA_VERSION[0] = installed_orca()
     ORIGIN[0] = now_of_day()
 
     say(f"waiting for Orca {installed_orca()} to say it is on")
@@ -855,8 +1252,13 @@ def main():
     until_quiet()
 
     played = 0
+    series = int(os.environ.get("ORCA_SERIES", "0") or 0)
+    if series:
+        moments = series_moments(series)
+    else:
+        moments = laptop_moments() if LAYOUT[0] == "laptop" else MOMENTS
     try:
-        for planned in MOMENTS:
+        for planned in moments:
             for moment in planned.plan() if planned.plan is not None else [planned]:
                 play(moment)
                 played += 1

@@ -166,13 +166,6 @@ step "X server on $DISPLAY, openbox, speech-dispatcher on $work/run/speechd.sock
 # written a line at a time, to be read while Orca runs, and at the level
 # that tells what Orca says and what it is told (INFO), not every detail
 # that --debug-file turns on.
-orca_prefs="$work/orca-prefs"
-mkdir -p "$orca_prefs"
-cat >"$orca_prefs/orca-customizations.py" <<'EOF'
-from orca import debug
-debug.debugFile.reconfigure(line_buffering=True)
-debug.debugLevel = debug.LEVEL_INFO
-EOF
 # Orca does not start while pgrep finds another "orca" of the same user,
 # and --replace would kill that one: the desktop's screen reader, or the
 # Orca of a test run beside this one. So Orca runs in a session of its own
@@ -183,32 +176,71 @@ if command -v pgrep >/dev/null; then
   printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
   chmod +x "$work/bin/pgrep"
 fi
-env "${german[@]}" PATH="$work/bin:$PATH" setsid "$orca" --user-prefs "$orca_prefs" \
-  --debug-file "$work/orca-debug.log" >"$work/orca.log" 2>&1 &
-orca_pid=$!
+# start_orca LAYOUT: Orca in its desktop layout (the defaults it writes
+# itself, Insert its key) or its laptop layout (Caps Lock its key, from a
+# settings file written here), its log in orca-debug-LAYOUT.log.
+start_orca() {
+  local layout=$1 prefs="$work/orca-prefs-$1"
+  mkdir -p "$prefs"
+  cat >"$prefs/orca-customizations.py" <<'EOF'
+from orca import debug
+debug.debugFile.reconfigure(line_buffering=True)
+debug.debugLevel = debug.LEVEL_INFO
+EOF
+  if [ "$layout" = laptop ]; then
+    cat >"$prefs/user-settings.conf" <<'EOF'
+{"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+ "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"], "keyboardLayout": 2,
+                          "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]}}}
+EOF
+  fi
+  env "${german[@]}" PATH="$work/bin:$PATH" setsid "$orca" --user-prefs "$prefs" \
+    --debug-file "$work/orca-debug-$layout.log" >"$work/orca-$layout.log" 2>&1 &
+  orca_pid=$!
+}
 
 # The game as a player lays it out.
 game="$work/game"
 e2e_game_folder "$build" "$game"
 
+# The game played with Orca in its desktop layout; then, with a new Orca in
+# its laptop layout, where-am-I on the board once more. (ORCA_SERIES=N,
+# from tools/orca-where-am-i-series.sh, plays the where-am-I series in both
+# layouts instead.)
 status=0
-env "${german[@]}" "$python" "$here/$script" --log "$work/orca-debug.log" \
-  --orca-pid "$orca_pid" --game "$game/Trabolin" --game-log "$work/game.log" \
-  --game-pid-file "$work/game.pid" "$@" || status=$?
-# The game was started by the script; its id comes back so that it is ended
-# with the rest.
-[ ! -s "$work/game.pid" ] || game_pid=$(cat "$work/game.pid")
-if [ "$status" -ne 0 ]; then
-  for log in orca.log speechd.log openbox.log game.log; do
-    [ -s "$work/$log" ] || continue
-    echo "orca: $log:"; tail -n 30 "$work/$log" | sed 's/^/  /'
-  done
-  kill -0 "$orca_pid" 2>/dev/null || echo "orca: Orca is no longer running"
-fi
-# ORCA_DEBUG_COPY=FILE keeps Orca's whole debug log for a closer look.
-if [ -n "${ORCA_DEBUG_COPY:-}" ]; then
-  cp "$work/orca-debug.log" "$ORCA_DEBUG_COPY" && echo "orca: Orca's debug log: $ORCA_DEBUG_COPY"
-fi
+# The player plays in the desktop layout only.
+layouts=(desktop laptop)
+[ -z "${player[*]:-}" ] || layouts=(desktop)
+for layout in "${layouts[@]}"; do
+  step "Orca in its $layout layout"
+  start_orca "$layout"
+  layout_arg=(--layout "$layout")
+  [ -z "${player[*]:-}" ] || layout_arg=()
+  env "${german[@]}" "$python" "$here/$script" --log "$work/orca-debug-$layout.log" \
+    --orca-pid "$orca_pid" --game "$game/Trabolin" --game-log "$work/game-$layout.log" \
+    --game-pid-file "$work/game.pid" "${layout_arg[@]}" "$@" || status=$?
+  # The game was started by the script; its id comes back so that it is
+  # ended with the rest.
+  [ ! -s "$work/game.pid" ] || game_pid=$(cat "$work/game.pid")
+  if [ "$status" -ne 0 ]; then
+    for log in "orca-$layout.log" speechd.log openbox.log "game-$layout.log"; do
+      [ -s "$work/$log" ] || continue
+      echo "orca: $log:"; tail -n 30 "$work/$log" | sed 's/^/  /'
+    done
+    kill -0 "$orca_pid" 2>/dev/null || echo "orca: Orca is no longer running"
+  fi
+  # ORCA_DEBUG_COPY=FILE keeps Orca's whole debug log for a closer look
+  # (the laptop layout's in FILE.laptop).
+  if [ -n "${ORCA_DEBUG_COPY:-}" ]; then
+    copy=$ORCA_DEBUG_COPY
+    [ "$layout" = desktop ] || copy="$copy.$layout"
+    cp "$work/orca-debug-$layout.log" "$copy" && echo "orca: Orca's debug log: $copy"
+  fi
+  [ "$status" -eq 0 ] || break
+  end_surely "$game_pid"; game_pid=""
+  end_surely "$orca_pid"; orca_pid=""
+done
 tenths=$((($(date +%s%N) - started) / 100000000))
 step "took $((tenths / 10)).$((tenths % 10)) s"
 exit "$status"

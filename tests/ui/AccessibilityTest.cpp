@@ -1401,10 +1401,11 @@ void AccessibilityTest::aMessageIsReadAsItIsHeard() {
     QFETCH(QString, shown);
     QFETCH(QString, heard);
     Game w;
-    QString onScreen, read;
+    QString onScreen, read, described;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (box == nullptr) return;
+        described = Accessible(box)->text(QAccessible::Description);
         for (QLabel* label : box->findChildren<QLabel*>()) {
             if (label->text().isEmpty() || !label->isVisible()) continue;
             onScreen = label->text();
@@ -1414,11 +1415,16 @@ void AccessibilityTest::aMessageIsReadAsItIsHeard() {
     });
     w.qt.ShowMessage(shown.toStdString(), heard.toStdString());
     QString lines = shown;
-    QCOMPARE(onScreen, lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // With Qt 6.8 and newer, a label named apart from its text goes unread
-    // (Orca 48): there the box is read as it shows.
-    QString heardLines = QLibraryInfo::version() < QVersionNumber(6, 8) ? heard : QString(shown);
-    QCOMPARE(read, heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString heardLines = heard;
+    heardLines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(onScreen, lines);
+    // With Qt 6.8 and newer, what is heard is the box's description (Orca
+    // 48 reads that in place of the labels), and the label is named as it
+    // shows; before, the label is named with what is heard.
+    const bool byDescription = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    QCOMPARE(read, byDescription ? lines : heardLines);
+    if (byDescription && heard != shown) QCOMPARE(described, heardLines);
 }
 
 // A screen reader reads a notification with the dialog around it (its
