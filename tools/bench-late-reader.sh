@@ -12,10 +12,10 @@
 # or the PROGRAM --today names: a build that does not turn the bridge on
 # by itself (the game does with Qt older than 6.8; the report refuses a
 # baseline that is on the accessibility bus). --also adds other builds,
-# started as they are (the current game, next to the old one). Each run starts a D-Bus session of its own with the
-# accessibility bus of at-spi2-core, whose org.a11y.Status says that no
-# screen reader is wanted, a fresh HOME, and an X server of its own; it
-# measures
+# started as they are (the current game, next to the old one). Each run
+# starts a D-Bus session of its own with the accessibility bus of
+# at-spi2-core, whose org.a11y.Status says that no screen reader is
+# wanted, a fresh HOME, and an X server of its own; it measures
 #   - the start-up, to the first mapped window (first_window, no polling),
 #   - the private memory 2 s after it (Private_Dirty of smaps_rollup),
 #   - the voluntary context switches of all threads in 10 s of idle after
