@@ -38,6 +38,7 @@ test_packages=(
   openbox locales                            # ... with a window manager, the locale made
   weston                                     # the game on Wayland, in its test
   i3-wm                                      # the window on screen under a second window manager
+  qt6-gtk-platformtheme                      # the screen reader's view with Qt's GTK theme (GNOME's)
 )
 
 usage() {

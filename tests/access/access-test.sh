@@ -94,7 +94,15 @@ if [ -z "$installed" ]; then
   e2e_game_folder "$build" "$game"
   exe="$game/Trabolin"; saves="$game/daten"
 fi
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+# Where Qt's GTK platform theme is installed (qt6-gtk-platformtheme, which
+# Qt picks by itself on GNOME), the game runs with it, since the theme
+# loads GTK and GTK its own accessibility bridge.
+theme=()
+for plugin in /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so; do
+  if [ -e "$plugin" ]; then theme=(QT_QPA_PLATFORMTHEME=gtk3); fi
+done
+[ -z "${theme[*]:-}" ] || step "with Qt's GTK platform theme"
+env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "${theme[@]}" \
   "$exe" >"$work/game.log" 2>&1 &
 game_pid=$!
 

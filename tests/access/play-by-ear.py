@@ -129,11 +129,22 @@ def name_of(accessible):
         return ""
 
 
-def the_application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in children(desktop):
+def applications_of(pid):
+    found = []
+    for app in children(pyatspi.Registry.getDesktop(0)):
         try:
             if app.get_process_id() == pid:
+                found.append(app)
+        except Exception:
+            continue
+    return found
+
+
+def the_application(pid):
+    """The game's application with windows in it."""
+    for app in applications_of(pid):
+        try:
+            if app.childCount > 0:
                 return app
         except Exception:
             continue
@@ -269,6 +280,15 @@ def main():
              lambda: [w for w in children(app)
                       if fresh(w).getState().contains(pyatspi.STATE_ACTIVE) and
                       find_all(w, lambda a: a.name == "Hinweis")], 15)
+    # A platform theme that loads GTK (Qt's gtk3 one, which the test asks
+    # for where it is installed) brings GTK's own accessibility bridge
+    # along; that would stand on the desktop as a second, empty
+    # application of the game's, which a client looking for it by name
+    # may take.
+    apps = applications_of(args.pid)
+    if len(apps) != 1:
+        fail(f"the game is {len(apps)} applications on the accessibility bus: " +
+             ", ".join(f"{name_of(a)!r} with {a.childCount} children" for a in apps))
     key("Return")
 
     step("reading the board: a table of 10 rows and 15 columns")
