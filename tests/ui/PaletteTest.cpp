@@ -279,7 +279,7 @@ QStringList Judge(const QString& palette, const QList<Reading>& readings) {
 void ReadMainWindow(TMainF& main, QList<Reading>& readings, const QString& palette) {
     WindowReader reader(&main, palette + QStringLiteral("-main"));
     reader.MenuTitles(main.menuBar(), {QStringLiteral("Spiel"), QStringLiteral("Spielart"),
-                                       QStringLiteral("Disk")});
+                                       QStringLiteral("Disk"), QStringLiteral("Ansicht")});
     reader.Text("Label1", QStringLiteral("Finden"));
     reader.Text("Label2", QStringLiteral("Bomben"));
     reader.Text("Panel3", Find<QLabel>(&main, "Panel3")->text());
