@@ -1127,9 +1127,14 @@ MOMENTS = [
            must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
     Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
     # A key held with the Orca key is Orca's: back and forth after it, once
-    # Orca is quiet, the square is still covered.
-    Moment("Insert+Return leaves the square covered", ["Left", "Right"],
+    # Orca is quiet, the square is still covered. Each move waits for its
+    # own words: Orca 48 takes two focus changes in quick succession as
+    # one, and says nothing when the last one comes back to the cell it
+    # last read.
+    Moment("Insert+Return, then one square left", ["Left"],
            before=lambda: press(["Insert+Return"]), must_contain=["verdeckt"],
+           faults=[OPENED_BY_ORCA_KEY]),
+    Moment("Insert+Return leaves the square covered", ["Right"], must_contain=["verdeckt"],
            faults=[OPENED_BY_ORCA_KEY]),
     # The square's face, said on its own: a 1 within other words (a place,
     # the 10 of a size) is not it.
