@@ -1305,6 +1305,9 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data()
     row("Insert kept, Down", insert, none, Qt::Key_Down, false, true);
     row("Caps Lock kept, Return", caps, none, Qt::Key_Return, false, true);
     row("editor: Insert kept, Space", insert, none, Qt::Key_Space, true, true);
+    // Escape would close the editor, as its "Abbrechen" does.
+    row("editor: Caps Lock+Escape", caps, none, Qt::Key_Escape, true, false);
+    row("editor: Insert kept, Escape", insert, none, Qt::Key_Escape, true, true);
 }
 
 // Stands in for Qt's bridge to a screen reader that keeps its own key: an
@@ -1376,6 +1379,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
     QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
     qApp->removeEventFilter(&keeps);
+    if (editor) QVERIFY(w.benutzerF->isVisible());
     QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
     QCOMPARE(editorMines(), editorMinesBefore);
     QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
