@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 
+#include "Platform/Qt/ScreenReaderModifier.h"
+
 namespace {
 
 std::optional<BoardKey> BoardKeyOf(int key) {
@@ -87,16 +89,17 @@ bool IsScreenReaderKey(const QKeyEvent& event) {
     return event.modifiers().testFlag(Qt::KeypadModifier);
 }
 
-bool IsScreenReaderModifier(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Insert || event.key() == Qt::Key_CapsLock;
-}
-
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run) {
     // A screen reader keeps the keypad for itself (Orca: where-am-I on
     // Enter, flat review on the digits, minus and plus). When it answers
     // late, Qt hands the key on to us anyway; it must never open a square
-    // or move the cursor behind the player's back, so it is swallowed.
-    if (QAccessible::isActive() && IsScreenReaderKey(event)) return true;
+    // or move the cursor behind the player's back, so it is swallowed. So
+    // is a key pressed with the screen reader's modifier held (Orca: Insert
+    // or Caps Lock, with Return for where-am-I, with Space for its
+    // settings), which Orca may hand on as if pressed alone.
+    if (QAccessible::isActive() &&
+        (IsScreenReaderKey(event) || ScreenReaderModifier::IsMarked(event)))
+        return true;
     const std::optional<BoardCommand> command = BoardCommandFor(event);
     if (!command) return false;
     const bool once = command->square.has_value() || command->status || command->question;

@@ -20,13 +20,6 @@ std::optional<BoardCommand> BoardCommandFor(const QKeyEvent& event);
 // the keypad's digits, minus and plus).
 bool IsScreenReaderKey(const QKeyEvent& event);
 
-// Whether a key is one a screen reader may hold as its own modifier: Orca
-// takes Insert (also the keypad's) in its desktop layout, Caps Lock in its
-// laptop layout. Orca makes Caps Lock lock nothing while it runs, so the
-// key carries no modifier state of its own; its press and release are all
-// there is to tell.
-bool IsScreenReaderModifier(const QKeyEvent& event);
-
 // The zoom keys: Ctrl with Plus (or Equals, where Plus needs Shift), Minus
 // or 0, on the main keyboard or the keypad. Shift makes no difference.
 std::optional<ZoomChange> ZoomChangeFor(const QKeyEvent& event);
@@ -39,9 +32,10 @@ bool TakeZoomKey(const QKeyEvent& event, const std::function<void(ZoomChange)>& 
 
 // A board's key press: hands the key's command to `run` and gives true, or
 // gives false for a key the board leaves to its widget. While a screen
-// reader listens, a screen reader's key does nothing and gives true, so
-// that neither the board nor its window acts on it. A held key moving
-// the cursor repeats; a held square key acts once, as a held button is one
-// click, and a held I tells the status once, as a held question key (K,
-// U, Z, S, L) asks once.
+// reader listens, a screen reader's key (a keypad key, or a key pressed
+// with the screen reader's modifier held, as ScreenReaderModifier marks
+// it) does nothing and gives true, so that neither the board nor its
+// window acts on it. A held key moving the cursor repeats; a held square
+// key acts once, as a held button is one click, and a held I tells the
+// status once, as a held question key (K, U, Z, S, L) asks once.
 bool TakeBoardKey(const QKeyEvent& event, const std::function<void(const BoardCommand&)>& run);

@@ -19,21 +19,12 @@ signals:
 
 protected:
     // The board's keys become commands; any other key goes to QWidget.
-    // While a screen reader listens and its own modifier key is held, no
-    // key acts on the board.
+    // While a screen reader listens, its keys do nothing (TakeBoardKey).
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    // A key held when the focus left is no longer known to be held.
-    void focusOutEvent(QFocusEvent* event) override;
     // The cursor's frame over the board pixels [left, right) x [top,
     // bottom), its rings on whole device pixels, on screen or in an image
     // rendered at another scale. `zoom` is how many board pixels of the
     // normal size one board pixel stands for: the rings grow with it.
     static void PaintCursorFrameOver(QPainter& painter, int left, int top, int right, int bottom,
                                      double zoom = 1.0);
-
-private:
-    // Whether the screen reader's modifier key (Insert, Caps Lock) is
-    // down, as its presses and releases reached this board.
-    bool readerKeyDown_ = false;
 };

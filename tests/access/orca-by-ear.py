@@ -223,14 +223,23 @@ ECHO_NAMES = {"Return": ["Enter", "Eingabe"], "space": ["Leerzeichen", "Leertast
               "Caps_Lock": ["Feststelltaste"]}
 
 
+# Orca's own modifier keys (Insert in its desktop layout, Caps Lock in its
+# laptop layout), and when press() last pressed one (time.monotonic()).
+ORCA_KEYS = ("Insert", "Caps_Lock")
+ORCA_KEY_PRESSED = [None]
+
+
 def press(keys):
     """Presses the keys one after another; a name with spaces in it ("KP_Enter
     KP_Enter") is pressed by one xdotool call, its keys in quick succession,
     as a double press must be."""
     for name in keys:
-        for part in re.split(r"[+ ]", name):
+        parts = re.split(r"[+ ]", name)
+        for part in parts:
             ECHOES.update(ECHO_NAMES.get(part, [part] if len(part) == 1 else []))
         subprocess.run(["xdotool", "key"] + name.split(), check=True)
+        if any(part in ORCA_KEYS for part in parts):
+            ORCA_KEY_PRESSED[0] = time.monotonic()
 
 
 def spoken_after(keys, enough, act=None, limit=LIMIT):
@@ -923,33 +932,54 @@ def where_am_i_moments():
             for what, key in where_am_i()]
 
 
+# The game takes the Orca key as held for at most this long after its
+# press when its release does not come (ScreenReaderModifier::kHeldAtMost):
+# Orca 48 in its laptop layout hands each press of Caps Lock on to the game
+# and keeps its release. A key pressed sooner after Orca's keys is the
+# screen reader's, and the board leaves it alone.
+ORCA_KEY_HELD_AT_MOST = 1.0
+
+
+def past_the_orca_keys_hold():
+    """Waits out what is left of the game's hold of the Orca key since its
+    last press, saying how long ago that was: the player's next key after
+    that is the board's, released or not."""
+    if ORCA_KEY_PRESSED[0] is None:
+        return
+    since = time.monotonic() - ORCA_KEY_PRESSED[0]
+    left = ORCA_KEY_HELD_AT_MOST - since
+    say(f"  the Orca key was pressed {since:.2f} s ago" +
+        (f"; waiting {left:.2f} s more, the game's hold of it" if left > 0 else ""))
+    if left > 0:
+        time.sleep(left + 0.05)
+
+
+def cursor_on(square):
+    """A check: AT-SPI shows the cursor on the square (row, column)."""
+    def check(_spoken):
+        focused = field_state()[3]
+        if focused != square:
+            fail(f"AT-SPI shows the cursor on {focused}, the key led it to {square}")
+    return check
+
+
 def still_covered():
     """The game's own answers after Orca's keys: the square beside it and
-    the square itself still covered."""
+    the square itself still covered, the cursor moving to it and back."""
+    row, column = KEYPAD_SQUARE
     return [Moment("after Orca's keys: one square right, covered", ["Right"],
-                   must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I]),
+                   before=past_the_orca_keys_hold, must_contain=["verdeckt"],
+                   faults=[OPENED_BY_WHERE_AM_I], check=cursor_on((row, column + 1))),
             Moment("after Orca's keys: back, still covered", ["Left"],
                    must_contain=["verdeckt"], faults=[OPENED_BY_WHERE_AM_I],
                    check=field_unchanged("the moves after Orca's keys"))]
 
 
-# With Orca 48 in its laptop layout, the board takes no key after Caps
-# Lock+Return pressed twice: Orca's log shows the next key handed on to
-# the game, and the game does not answer it. Orca 48 hands Caps Lock itself
-# on to the game too (no handler of its own); the board's note of a held
-# Orca key is the likely cause, not yet found. So there the moves after
-# where-am-I are left out; the field is checked through AT-SPI.
-DEAF_AFTER_CAPS_LOCK = {48: "after Caps Lock+Return twice the board takes no key (Orca 48 hands "
-                            "the key on, the game does not answer it)"}
-
-
 def laptop_moments():
     """With Orca in its laptop layout: where-am-I once and twice on the
-    board, the field as it was."""
-    gap = DEAF_AFTER_CAPS_LOCK.get(orca_major(ORCA_VERSION[0]))
-    if gap:
-        say(f"KNOWN GAP: {gap}; the moves after it are left out here")
-    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + ([] if gap else still_covered())
+    board, the field as it was, and the board's answers to the arrow keys
+    after it."""
+    return MOMENTS[:3] + keypad_field() + where_am_i_moments() + still_covered()
 
 
 # A large field for a flood: 50 columns, 30 rows, a wall of mines down
@@ -1097,9 +1127,14 @@ MOMENTS = [
            must_contain=["Finden: 3", "Bomben: 3", "Feld: 5 mal 3"]),
     Moment("to row 1, column 3", ["Right"], must_contain=["verdeckt"]),
     # A key held with the Orca key is Orca's: back and forth after it, once
-    # Orca is quiet, the square is still covered.
-    Moment("Insert+Return leaves the square covered", ["Left", "Right"],
+    # Orca is quiet, the square is still covered. Each move waits for its
+    # own words: Orca 48 takes two focus changes in quick succession as
+    # one, and says nothing when the last one comes back to the cell it
+    # last read.
+    Moment("Insert+Return, then one square left", ["Left"],
            before=lambda: press(["Insert+Return"]), must_contain=["verdeckt"],
+           faults=[OPENED_BY_ORCA_KEY]),
+    Moment("Insert+Return leaves the square covered", ["Right"], must_contain=["verdeckt"],
            faults=[OPENED_BY_ORCA_KEY]),
     # The square's face, said on its own: a 1 within other words (a place,
     # the 10 of a size) is not it.

@@ -28,6 +28,7 @@
 #include "MainFrm/BoardAccessible.h"
 #include "MainFrm/BoardWidget.h"
 #include "MainFrm/TMainF.h"
+#include "Platform/Fake/FakePlatform.h"
 #include "Platform/Qt/GuardedApplication.h"
 #include "Widgets/GridAccessible.h"
 #include "Widgets/GridAnnouncer.h"
@@ -222,6 +223,8 @@ private slots:
     void theKeypadsZoomKeysAreTheScreenReaders();
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data();
     void keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone();
+    void aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound_data();
+    void aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound();
     void withoutAScreenReaderInsertIsNoModifier();
     void aMessageIsReadAsItIsHeard_data();
     void aMessageIsReadAsItIsHeard();
@@ -1302,6 +1305,9 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone_data()
     row("Insert kept, Down", insert, none, Qt::Key_Down, false, true);
     row("Caps Lock kept, Return", caps, none, Qt::Key_Return, false, true);
     row("editor: Insert kept, Space", insert, none, Qt::Key_Space, true, true);
+    // Escape would close the editor, as its "Abbrechen" does.
+    row("editor: Caps Lock+Escape", caps, none, Qt::Key_Escape, true, false);
+    row("editor: Insert kept, Escape", insert, none, Qt::Key_Escape, true, true);
 }
 
 // Stands in for Qt's bridge to a screen reader that keeps its own key: an
@@ -1317,6 +1323,21 @@ public:
 
 private:
     int key_;
+};
+
+// The application's note of the screen reader's modifier key reads the
+// time from a fake clock while this lives.
+class ReaderClock {
+public:
+    explicit ReaderClock(Clock& clock) { Note().SetClock(&clock); }
+    ~ReaderClock() { Note().SetClock(nullptr); }
+    ReaderClock(const ReaderClock&) = delete;
+    ReaderClock& operator=(const ReaderClock&) = delete;
+
+private:
+    static ScreenReaderModifier& Note() {
+        return static_cast<GuardedApplication*>(QCoreApplication::instance())->ReaderModifier();
+    }
 };
 
 void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
@@ -1338,6 +1359,9 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     }
     KeepsKey keeps(readerKey);
     if (kept) qApp->installEventFilter(&keeps);
+    // Time stands still: however slow the machine, the keys come within
+    // the modifier's time.
+    ReaderClock frozen(w.platform);
     auto editorMines = [&w] {
         int mines = 0;
         for (int r = 1; r <= w.editor.EditorRows; ++r)
@@ -1355,6 +1379,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     QTest::keyClick(target, Qt::Key(key));  // twice: the detailed where-am-I
     QTest::keyRelease(target, Qt::Key(readerKey), readerModifier);
     qApp->removeEventFilter(&keeps);
+    if (editor) QVERIFY(w.benutzerF->isVisible());
     QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
     QCOMPARE(editorMines(), editorMinesBefore);
     QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
@@ -1368,6 +1393,132 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
         w.benutzerF->hide();
     } else {
         QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
+    }
+}
+
+void AccessibilityTest::aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound_data() {
+    QTest::addColumn<int>("readerKey");
+    // What happens, in order, each at a time in milliseconds after the
+    // first step: "press@0" and "release@0" the screen reader's key,
+    // "deactivate@0" the application leaving the desktop's front, "key@0"
+    // the key whose effect is checked (the last step).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("editor");
+    QTest::addColumn<bool>("acts");
+    const int bound = int(ScreenReaderModifier::kHeldAtMost);
+    const int caps = Qt::Key_CapsLock, insert = Qt::Key_Insert;
+    auto row = [](const char* tag, int readerKey, const QString& steps, Qt::Key key, bool editor,
+                  bool acts) {
+        QTest::newRow(tag) << readerKey << steps << int(key) << editor << acts;
+    };
+    const QString held = QStringLiteral("press@0 key@%1");
+    row("Caps Lock, no release: Return at once", caps, held.arg(0), Qt::Key_Return, false, false);
+    row("Caps Lock, no release: Return at the bound", caps, held.arg(bound), Qt::Key_Return, false,
+        false);
+    row("Caps Lock, no release: Return after the bound", caps, held.arg(bound + 1), Qt::Key_Return,
+        false, true);
+    row("Caps Lock, no release: Down after the bound", caps, held.arg(bound + 1), Qt::Key_Down,
+        false, true);
+    row("Insert, no release: Space at the bound", insert, held.arg(bound), Qt::Key_Space, false,
+        false);
+    row("Insert, no release: Space after the bound", insert, held.arg(bound + 1), Qt::Key_Space,
+        false, true);
+    row("editor: Caps Lock, no release: Space at the bound", caps, held.arg(bound), Qt::Key_Space,
+        true, false);
+    row("editor: Caps Lock, no release: Space after the bound", caps, held.arg(bound + 1),
+        Qt::Key_Space, true, true);
+    row("Caps Lock released: Return at once", caps, QStringLiteral("press@0 release@0 key@0"),
+        Qt::Key_Return, false, true);
+    row("Insert released: Down at once", insert, QStringLiteral("press@0 release@1 key@1"),
+        Qt::Key_Down, false, true);
+    row("editor: Caps Lock released: Space at once", caps,
+        QStringLiteral("press@0 release@0 key@0"), Qt::Key_Space, true, true);
+    row("deactivated: Return at once", caps, QStringLiteral("press@0 deactivate@1 key@1"),
+        Qt::Key_Return, false, true);
+    // A press, its release, and a second press that comes without one, as
+    // a double press of Caps Lock reaches the game: the second press
+    // starts the time anew.
+    const QString twice = QStringLiteral("press@0 release@100 press@300 key@%1");
+    row("Caps Lock twice, no release: Return at the new bound", caps, twice.arg(300 + bound),
+        Qt::Key_Return, false, false);
+    row("Caps Lock twice, no release: Return after the new bound", caps, twice.arg(301 + bound),
+        Qt::Key_Return, false, true);
+    row("Caps Lock twice, no release: Down after the first bound only", caps, twice.arg(bound + 1),
+        Qt::Key_Down, false, false);
+    // Two presses without a release between them.
+    const QString again = QStringLiteral("press@0 press@600 key@%1");
+    row("Caps Lock again, no release: Return at the new bound", caps, again.arg(600 + bound),
+        Qt::Key_Return, false, false);
+    row("Caps Lock again, no release: Return after the new bound", caps, again.arg(601 + bound),
+        Qt::Key_Return, false, true);
+}
+
+// The screen reader's key pressed and never released (the screen reader
+// kept the release) holds only for a bounded time after its press; its
+// release, and the application's deactivation, end the hold at once.
+void AccessibilityTest::aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound() {
+    QFETCH(int, readerKey);
+    QFETCH(QString, steps);
+    QFETCH(int, key);
+    QFETCH(bool, editor);
+    QFETCH(bool, acts);
+    Game w({"........", "........", "........", "...*....", "........"});
+    QTRY_VERIFY(w.Board()->hasFocus());
+    w.CursorTo({4, 2});
+    QWidget* target = w.Board();
+    if (editor) {
+        w.mainF->Benutzerdeffiniert1Click();
+        target = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
+        target->activateWindow();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
+    }
+    FakePlatform clock;
+    const std::int64_t start = clock.now;
+    ReaderClock fake(clock);
+    auto editorMines = [&w] {
+        int mines = 0;
+        for (int r = 1; r <= w.editor.EditorRows; ++r)
+            for (int c = 1; c <= w.editor.EditorColumns; ++c)
+                mines += w.editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
+        return mines;
+    };
+    const int coveredBefore = CoveredSquares(w.state.Grid);
+    const int editorMinesBefore = editorMines();
+    const Square cursorBefore = w.mainF->Controller().CursorSquare();
+    const Square editorCursorBefore = w.benutzerF->Controller().CursorSquare();
+    Heard().clear();
+    for (const QString& step : steps.split(u' ')) {
+        const QStringList parts = step.split(u'@');
+        QCOMPARE(parts.size(), 2);
+        bool isNumber = false;
+        clock.now = start + parts[1].toInt(&isNumber);
+        QVERIFY2(isNumber, qPrintable(step));
+        if (parts[0] == u"press") {
+            QTest::keyPress(target, Qt::Key(readerKey));
+        } else if (parts[0] == u"release") {
+            QTest::keyRelease(target, Qt::Key(readerKey));
+        } else if (parts[0] == u"deactivate") {
+            QEvent deactivate(QEvent::ApplicationDeactivate);
+            QCoreApplication::sendEvent(qApp, &deactivate);
+        } else {
+            QCOMPARE(parts[0], QStringLiteral("key"));
+            QTest::keyClick(target, Qt::Key(key));
+        }
+    }
+    const bool changed = CoveredSquares(w.state.Grid) != coveredBefore ||
+                         editorMines() != editorMinesBefore ||
+                         w.mainF->Controller().CursorSquare() != cursorBefore ||
+                         w.benutzerF->Controller().CursorSquare() != editorCursorBefore;
+    // The modifier's release, for the next test (the note lives as long
+    // as the application).
+    QTest::keyRelease(target, Qt::Key(readerKey));
+    if (editor) w.benutzerF->hide();
+    QCOMPARE(changed, acts);
+    if (!acts) {
+        QVERIFY(HeardOf(QAccessible::Focus).empty());
+        QVERIFY(Spoken().isEmpty());
     }
 }
 
