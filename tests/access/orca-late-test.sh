@@ -33,8 +33,8 @@ case "$desktop" in
 esac
 # shellcheck source=tests/support/e2e.sh
 . "$here/../support/e2e.sh" "orca-late-$desktop"
-
-has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
+# shellcheck source=tests/support/orca-session.sh
+. "$here/../support/orca-session.sh"
 
 if [ -z "$inside" ]; then
   e2e_need Xvfb xdpyinfo xdotool xprop dbus-run-session dbus-daemon dbus-send openbox setsid \
@@ -67,17 +67,6 @@ e2e_processes=(launcher_pid wm_pid speechd_pid orca_pid game_pid)
 e2e_begin
 work=$e2e_work
 
-# Orca can hang on its way out: whatever does not end within a few
-# seconds of being asked is killed.
-# shellcheck disable=SC2317 # called from the EXIT trap
-end_surely() {
-  local pid=$1 _
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
 # shellcheck disable=SC2317 # the EXIT trap
 late_cleanup() {
   # The game and Orca were started by orca-late.py, which leaves their ids.
@@ -93,50 +82,11 @@ started=$(date +%s%N)
 
 # A home of its own, with no settings: the desktop's accessibility setting
 # (toolkit-accessibility) is off, as for an account where Orca never ran.
-mkdir -m 700 "$work/run" "$work/home" "$work/tmp"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
-export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+orca_home
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
-if ! has_german_locale; then
-  mkdir -p "$work/locale"
-  localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
-    { echo "orca-late: FAILED: the locale de_DE.UTF-8 could not be made:"; cat "$work/localedef.log"
-      exit 1; }
-  export LOCPATH="$work/locale"
-fi
-german=(LANG=de_DE.UTF-8 LANGUAGE=de_DE.UTF-8 LC_ALL= LC_MESSAGES=)
-
-cat >"$work/alsa.conf" <<'CONF'
-pcm.!default { type null }
-pcm.null { type null }
-ctl.!default { type hw card 0 }
-CONF
-export ALSA_CONFIG_PATH="$work/alsa.conf" PULSE_SERVER="unix:$work/run/no-sound-server"
-
-speechd_conf="$XDG_CONFIG_HOME/speech-dispatcher"
-mkdir -p "$speechd_conf/modules" "$work/speechd-log"
-cat >"$speechd_conf/speechd.conf" <<'CONF'
-LogLevel 3
-DefaultVolume 100
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "silent-espeak-ng" "sd_generic" "silent-espeak-ng.conf"
-DefaultModule silent-espeak-ng
-DefaultLanguage "de"
-CONF
-cat >"$speechd_conf/modules/silent-espeak-ng.conf" <<'CONF'
-GenericExecuteSynth \
-"printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -w /dev/null --stdin"
-GenericCmdDependency "espeak-ng"
-GenericLanguage "de" "de" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "de" "MALE1" "de"
-AddVoice "en" "MALE1" "en"
-CONF
-export SPEECHD_ADDRESS="unix_socket:$work/run/speechd.sock"
+orca_german
+orca_silent_speech
 
 e2e_start_xvfb 1024x768x24
 
@@ -177,29 +127,15 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 # shellcheck disable=SC2034 # ended through e2e_processes
 wm_pid=$!
 
-env "${german[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_conf" \
-  --socket-path "$work/run/speechd.sock" --log-dir "$work/speechd-log" \
-  --pid-file "$work/run/speechd.pid" >"$work/speechd.log" 2>&1 &
-speechd_pid=$!
-e2e_wait 10 test -S "$work/run/speechd.sock" || {
-  echo "orca-late: FAILED: speech-dispatcher did not start:"; sed 's/^/  /' "$work/speechd.log"; exit 1
-}
+orca_start_speech
 
-# Orca as orca-test.sh starts it (its reasons there): its own settings
+# Orca as orca-test.sh starts it (the reasons in orca-session.sh): its own settings
 # folder with a customisation that writes the debug log a line at a time,
 # in a session of its own with a pgrep that looks only there. orca-late.py
 # starts it through this script when the moment comes.
 orca_prefs="$work/orca-prefs"
-mkdir -p "$orca_prefs" "$work/bin"
-cat >"$orca_prefs/orca-customizations.py" <<'CONF'
-from orca import debug
-debug.debugFile.reconfigure(line_buffering=True)
-debug.debugLevel = debug.LEVEL_INFO
-CONF
-if command -v pgrep >/dev/null; then
-  printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
-  chmod +x "$work/bin/pgrep"
-fi
+orca_settings "$orca_prefs"
+orca_private_pgrep
 {
   echo '#!/bin/sh'
   printf 'exec env'

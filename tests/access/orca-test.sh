@@ -19,6 +19,8 @@ orca=/usr/bin/orca
 voice_module=/usr/lib/speech-dispatcher-modules/sd_generic
 # shellcheck source=tests/support/e2e.sh
 . "$here/../support/e2e.sh" orca
+# shellcheck source=tests/support/orca-session.sh
+. "$here/../support/orca-session.sh"
 inside=""
 if [ "${1:-}" = "--inside" ]; then inside=1; shift; fi
 player=()
@@ -26,8 +28,6 @@ script="orca-by-ear.py"
 if [ "${1:-}" = "--player" ]; then player=(--player); script="orca-player.py"; shift; fi
 build=$(cd "$1" && pwd)
 shift
-
-has_german_locale() { locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\{0,1\}8'; }
 
 if [ -z "$inside" ]; then
   e2e_need Xvfb xdpyinfo xdotool dbus-run-session dbus-daemon dbus-send dbus-monitor openbox \
@@ -63,17 +63,8 @@ e2e_processes=(launcher_pid wm_pid speechd_pid orca_pid game_pid)
 e2e_begin
 work=$e2e_work
 
-# Orca can hang on its way out; whatever does not end within a few seconds
-# of being asked is killed, and then the rest goes as in every such test.
-# shellcheck disable=SC2317 # called from the EXIT trap
-end_surely() {
-  local pid=$1 _
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -KILL "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-}
+# Orca can hang on its way out (end_surely); then the rest goes as in
+# every such test.
 # shellcheck disable=SC2317 # the EXIT trap
 orca_cleanup() {
   end_surely "$game_pid"; game_pid=""
@@ -84,58 +75,9 @@ orca_cleanup() {
 trap orca_cleanup EXIT
 started=$(date +%s%N)
 
-# A home of its own: Orca finds no settings and writes its defaults there,
-# and nothing any program here writes leaves the work folder.
-mkdir -m 700 "$work/run" "$work/home" "$work/tmp"
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" TMPDIR="$work/tmp"
-export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
-
-# German, made here when the system has no German locale.
-if ! has_german_locale; then
-  mkdir -p "$work/locale"
-  localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
-    { echo "orca: FAILED: the locale de_DE.UTF-8 could not be made:"; cat "$work/localedef.log"
-      exit 1; }
-  export LOCPATH="$work/locale"
-fi
-# Given only to the programs started below; this shell stays as it is.
-german=(LANG=de_DE.UTF-8 LANGUAGE=de_DE.UTF-8 LC_ALL= LC_MESSAGES=)
-
-# No sound reaches a device: ALSA knows only a null device, PulseAudio
-# clients find no server.
-cat >"$work/alsa.conf" <<'EOF'
-pcm.!default { type null }
-pcm.null { type null }
-ctl.!default { type hw card 0 }
-EOF
-export ALSA_CONFIG_PATH="$work/alsa.conf" PULSE_SERVER="unix:$work/run/no-sound-server"
-
-# A speech-dispatcher of its own: one voice, espeak-ng writing its sound to
-# /dev/null, on a socket in the work folder; Orca is sent there, and a
-# speech-dispatcher it might start itself would read the same settings.
-speechd_conf="$XDG_CONFIG_HOME/speech-dispatcher"
-mkdir -p "$speechd_conf/modules" "$work/speechd-log"
-cat >"$speechd_conf/speechd.conf" <<'EOF'
-LogLevel 3
-DefaultVolume 100
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "silent-espeak-ng" "sd_generic" "silent-espeak-ng.conf"
-DefaultModule silent-espeak-ng
-DefaultLanguage "de"
-EOF
-cat >"$speechd_conf/modules/silent-espeak-ng.conf" <<'EOF'
-GenericExecuteSynth \
-"printf %s \'$DATA\' | espeak-ng -v $VOICE -s $RATE -p $PITCH -w /dev/null --stdin"
-GenericCmdDependency "espeak-ng"
-GenericLanguage "de" "de" "utf-8"
-GenericLanguage "en" "en" "utf-8"
-AddVoice "de" "MALE1" "de"
-AddVoice "en" "MALE1" "en"
-EOF
-export SPEECHD_ADDRESS="unix_socket:$work/run/speechd.sock"
+orca_home
+orca_german
+orca_silent_speech
 
 e2e_start_xvfb 1024x768x24
 
@@ -148,45 +90,19 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 # shellcheck disable=SC2034 # ended through e2e_processes
 wm_pid=$!
 
-env "${german[@]}" speech-dispatcher --run-single --timeout 0 --config-dir "$speechd_conf" \
-  --socket-path "$work/run/speechd.sock" --log-dir "$work/speechd-log" \
-  --pid-file "$work/run/speechd.pid" >"$work/speechd.log" 2>&1 &
-speechd_pid=$!
-for _ in $(seq 100); do [ -S "$work/run/speechd.sock" ] && break; sleep 0.1; done
-[ -S "$work/run/speechd.sock" ] || {
-  echo "orca: FAILED: speech-dispatcher did not start:"; sed 's/^/  /' "$work/speechd.log"; exit 1
-}
+orca_start_speech
 step "X server on $DISPLAY, openbox, speech-dispatcher on $work/run/speechd.sock"
 
-# Orca as installed, in a settings folder of the test's own (--user-prefs),
-# writing its debug log (--debug-file). Orca opens that log block-buffered,
-# and neither PYTHONUNBUFFERED nor python -u reaches a file it opens
-# itself, and Orca has no setting for it. So the settings folder holds
-# Orca's customisation file, which Orca runs as it starts: the log is
-# written a line at a time, to be read while Orca runs, and at the level
-# that tells what Orca says and what it is told (INFO), not every detail
-# that --debug-file turns on.
-# Orca does not start while pgrep finds another "orca" of the same user,
-# and --replace would kill that one: the desktop's screen reader, or the
-# Orca of a test run beside this one. So Orca runs in a session of its own
-# (setsid), and the pgrep on its PATH looks in that session only. (Without
-# pgrep, Orca finds no other Orca anyway.)
-mkdir -p "$work/bin"
-if command -v pgrep >/dev/null; then
-  printf '#!/bin/sh\nexec %s -s 0 "$@"\n' "$(command -v pgrep)" >"$work/bin/pgrep"
-  chmod +x "$work/bin/pgrep"
-fi
+# Orca runs in a session of its own, with a pgrep that looks only there
+# (orca_private_pgrep says why).
+orca_private_pgrep
 # start_orca LAYOUT: Orca in its desktop layout (the defaults it writes
 # itself, Insert its key) or its laptop layout (Caps Lock its key, from a
-# settings file written here), its log in orca-debug-LAYOUT.log.
+# settings file written here), its log in orca-debug-LAYOUT.log, in a
+# settings folder of the test's own (orca_settings).
 start_orca() {
   local layout=$1 prefs="$work/orca-prefs-$1"
-  mkdir -p "$prefs"
-  cat >"$prefs/orca-customizations.py" <<'EOF'
-from orca import debug
-debug.debugFile.reconfigure(line_buffering=True)
-debug.debugLevel = debug.LEVEL_INFO
-EOF
+  orca_settings "$prefs"
   if [ "$layout" = laptop ]; then
     cat >"$prefs/user-settings.conf" <<'EOF'
 {"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
