@@ -38,6 +38,7 @@ QPixmap Render(int logicalSize, int designSize, qreal dpr, const Drawing& draw) 
 
 enum class Id {
     Flag,
+    ContrastFlag,
     Mine,
     Spade,
     Bonus,
@@ -64,6 +65,27 @@ QPen Outline(QColor colour, qreal width) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The flag's parts in its 18 x 18 design square: a mound for the foot and
+// a waving pennant from the pole to the right.
+QPainterPath FlagFoot() {
+    QPainterPath foot;
+    foot.moveTo(0.4, 17.6);
+    foot.lineTo(9.6, 17.6);
+    foot.cubicTo(9.2, 15.4, 7.6, 14.4, 5.0, 14.4);
+    foot.cubicTo(2.4, 14.4, 0.8, 15.4, 0.4, 17.6);
+    foot.closeSubpath();
+    return foot;
+}
+
+QPainterPath FlagPennant() {
+    QPainterPath pennant;
+    pennant.moveTo(6.1, 1.8);
+    pennant.cubicTo(9.5, 1.2, 12.5, 4.8, 17.3, 5.9);
+    pennant.cubicTo(13.5, 7.6, 10.0, 9.4, 6.1, 10.6);
+    pennant.closeSubpath();
+    return pennant;
+}
+
 // A blue pennant on a dark red pole standing in a black foot, drawn into
 // `box` (the design is an 18 x 18 square).
 void DrawFlag(QPainter& p, const QRectF& box) {
@@ -72,15 +94,9 @@ void DrawFlag(QPainter& p, const QRectF& box) {
     p.scale(box.width() / 18.0, box.height() / 18.0);
 
     // Foot: a black mound around the bottom of the pole.
-    QPainterPath foot;
-    foot.moveTo(0.4, 17.6);
-    foot.lineTo(9.6, 17.6);
-    foot.cubicTo(9.2, 15.4, 7.6, 14.4, 5.0, 14.4);
-    foot.cubicTo(2.4, 14.4, 0.8, 15.4, 0.4, 17.6);
-    foot.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 20));
-    p.drawPath(foot);
+    p.drawPath(FlagFoot());
     p.setBrush(QColor(90, 90, 90));
     p.drawEllipse(QRectF(2.6, 15.0, 3.0, 1.0));
 
@@ -95,17 +111,43 @@ void DrawFlag(QPainter& p, const QRectF& box) {
     p.drawEllipse(QPointF(5.0, 1.35), 1.25, 1.25);
 
     // Pennant: a waving blue triangle from the pole to the right.
-    QPainterPath pennant;
-    pennant.moveTo(6.1, 1.8);
-    pennant.cubicTo(9.5, 1.2, 12.5, 4.8, 17.3, 5.9);
-    pennant.cubicTo(13.5, 7.6, 10.0, 9.4, 6.1, 10.6);
-    pennant.closeSubpath();
     QLinearGradient blue(6, 2, 14, 10);
     blue.setColorAt(0.0, QColor(70, 130, 255));
     blue.setColorAt(1.0, QColor(10, 40, 190));
     p.setBrush(blue);
     p.setPen(Outline(QColor(0, 20, 110), 0.7));
-    p.drawPath(pennant);
+    p.drawPath(FlagPennant());
+    p.restore();
+}
+
+// The flag for the contrast option's mid-grey covered squares. There the
+// normal flag's blue and red are hardly lighter or darker than the grey
+// and only its outline stands out, so this one has the same pennant and
+// foot in plain dark colours, each more than 4 : 1 from the grey: a navy
+// pennant, a pole of a red so dark it reads as black, a black foot. No
+// gradients and no highlights, which would bring parts of it back to the
+// grey's lightness. The pole is three whole pixels wide at the normal size,
+// so that its edges fall on pixels and are not blurred into grey. (A white
+// halo around it was tried: each edge it adds, white to grey and dark to
+// white, is blurred through the grey's lightness, and it left fewer of the
+// flag's pixels standing out than this.) Drawn into `box` like the normal
+// flag.
+void DrawContrastFlag(QPainter& p, const QRectF& box) {
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 18.0, box.height() / 18.0);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0));
+    p.drawPath(FlagFoot());
+
+    p.setBrush(QColor(60, 0, 0));
+    p.drawRect(QRectF(3.0, 1.6, 3.0, 13.4));
+    p.drawEllipse(QPointF(4.5, 1.35), 1.25, 1.25);
+
+    p.setBrush(QColor(0, 0, 110));
+    p.setPen(Outline(QColor(0, 0, 40), 0.7));
+    p.drawPath(FlagPennant());
     p.restore();
 }
 
@@ -297,6 +339,11 @@ QPixmap BoardPicture(Picture picture, qreal devicePixelRatio) {
         return Cached(Id::Flag, devicePixelRatio, 32, 32, [](QPainter& p) {
             p.setClipRect(QRectF(9, 7, 18, 18));
             DrawFlag(p, QRectF(9, 7, 18, 18));
+        });
+    case Picture::ContrastFlag:
+        return Cached(Id::ContrastFlag, devicePixelRatio, 32, 32, [](QPainter& p) {
+            p.setClipRect(QRectF(9, 7, 18, 18));
+            DrawContrastFlag(p, QRectF(9, 7, 18, 18));
         });
     case Picture::Mine:
         return Cached(Id::Mine, devicePixelRatio, 32, 32, [](QPainter& p) {

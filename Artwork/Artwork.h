@@ -11,7 +11,7 @@ namespace Artwork {
 
 // The board pictures, 32 x 32 logical pixels. They are drawn offset onto a
 // 24 x 24 square, so their visible pixels keep to these boxes (inclusive):
-// flag 9..26 x 7..24, mine 4..27 x 4..27, spade 9..21 x 4..27.
+// flag (either one) 9..26 x 7..24, mine 4..27 x 4..27, spade 9..21 x 4..27.
 QPixmap BoardPicture(Picture picture, qreal devicePixelRatio);
 
 QPixmap BonusIcon(qreal dpr);      // 32 x 32: white first-aid case with a red cross

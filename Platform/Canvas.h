@@ -21,8 +21,9 @@ inline constexpr Colour kBlack{0, 0, 0};
 inline constexpr Colour kRed{255, 0, 0};
 
 // The board's pictures, square, with a transparent background; 32 x 32 on
-// the normal squares of 24 pixels.
-enum class Picture { Flag = 0, Mine = 1, Spade = 2 };
+// the normal squares of 24 pixels. The contrast flag is the flag as the
+// contrast option's grey covered squares need it.
+enum class Picture { Flag = 0, Mine = 1, Spade = 2, ContrastFlag = 3 };
 inline constexpr int kPictureSize = 32;
 
 class Canvas {

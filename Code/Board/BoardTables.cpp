@@ -14,7 +14,7 @@ const std::array<Colour, 9> NumberColors = {{
 
 const SquareColours NormalSquareColours = {kButtonFace, kButtonHighlight, kButtonShadow,
                                            kButtonFace, kButtonShadow,    kButtonHighlight,
-                                           kBlack,      NumberColors};
+                                           kBlack,      NumberColors,     Picture::Flag};
 
 // Covered squares mid grey with a white and black bevel, opened ones white
 // (3.95 : 1 apart); the digits dark enough for 4.5 : 1 on white, chosen
@@ -38,6 +38,7 @@ const SquareColours HighContrastSquareColours = {
         {130, 0, 160},    // 7 purple
         {0, 0, 5},        // 8 black
     }},
+    .flag = Picture::ContrastFlag,
 };
 
 const std::array<float, 11> PauseTable = {0.1f,   0.05f, 0.045f, 0.04f, 0.035f, 0.03f,

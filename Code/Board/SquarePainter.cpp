@@ -85,7 +85,7 @@ void PaintCell(const Cell& cell, int size, Canvas& canvas, int x, int y,
         canvas.SetFontColour(colours.digits[static_cast<std::size_t>(count)]);
         text = static_cast<char>('0' + count);
     } else if (face == SquareFace::Flag) {
-        canvas.DrawPicture(Picture::Flag, x + layout.flagLeft, y + layout.flagTop, layout.picture);
+        canvas.DrawPicture(colours.flag, x + layout.flagLeft, y + layout.flagTop, layout.picture);
     } else if (face == SquareFace::Question) {
         canvas.SetFontColour(colours.question);
         text = '?';

@@ -91,7 +91,8 @@ TEST(HighContrast, TheNormalColoursWouldNotPass) {
 
 // Covered squares (flagged and questioned ones are covered squares with a
 // picture or a mark on them) and opened ones differ by at least 3 : 1 in
-// their faces; flagged and questioned ones by what is drawn on them.
+// their faces; flagged and questioned ones by what is drawn on them, the
+// flag being the one made for the grey face (the window tests measure it).
 TEST(HighContrast, SquareKindsDifferByShapeOrContrast) {
     const SquareColours& c = HighContrastSquareColours;
     EXPECT_GE(ContrastRatio(c.coveredFace, c.openedFace), 3.0);
@@ -102,7 +103,7 @@ TEST(HighContrast, SquareKindsDifferByShapeOrContrast) {
     };
     for (const Kind& kind :
          {Kind{{CellCovered, 1, 0}, c.coveredFace, ""},
-          Kind{{CellFlagged, 1, 0}, c.coveredFace, "flag"},
+          Kind{{CellFlagged, 1, 0}, c.coveredFace, "contrast flag"},
           Kind{{CellQuestioned, 1, 0}, c.coveredFace, "?"}, Kind{{0, 1, 0}, c.openedFace, ""}})
     {
         for (const int percent : {100, 200, 400}) {

@@ -9,7 +9,7 @@
 class PixelCanvas : public Canvas {
 public:
     struct Drawn {
-        std::string what;  // the text, or "flag" / "mine" / "spade"
+        std::string what;  // the text, or "flag" / "mine" / "spade" / "contrast flag"
         int x = 0, y = 0;
         Colour colour;  // the font colour of a text
         int size = 0;   // a picture's edge
@@ -46,7 +46,7 @@ public:
         drawn.push_back({text, x, y, font_});
     }
     void DrawPicture(Picture p, int x, int y, int size) override {
-        static const char* names[] = {"flag", "mine", "spade"};
+        static const char* names[] = {"flag", "mine", "spade", "contrast flag"};
         drawn.push_back({names[static_cast<int>(p)], x, y, {}, size});
     }
 

@@ -1,6 +1,7 @@
 // The pictures drawn in code: the board pictures must keep to the boxes that
-// fit them onto a 24 x 24 square, at every pixel ratio, and every picture
-// must show what it is meant to show.
+// fit them onto a 24 x 24 square, at every pixel ratio, every picture must
+// show what it is meant to show, and the flags must stand out from the
+// covered squares they are drawn on.
 #include <QtTest>
 
 #include <QIcon>
@@ -11,6 +12,9 @@
 #include <functional>
 
 #include "Artwork/Artwork.h"
+#include "Code/Board/BoardTables.h"
+#include "Platform/Qt/QtCanvas.h"
+#include "tests/ui/support/BoardDriver.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ struct Box {
 Box BoxOf(Picture picture) {
     switch (picture) {
     case Picture::Flag:
+    case Picture::ContrastFlag:
         return {9, 26, 7, 24};
     case Picture::Mine:
         return {4, 27, 4, 27};
@@ -100,6 +105,7 @@ private slots:
             QTest::newRow("flag" + suffix) << Picture::Flag << dpr;
             QTest::newRow("mine" + suffix) << Picture::Mine << dpr;
             QTest::newRow("spade" + suffix) << Picture::Spade << dpr;
+            QTest::newRow("contrast flag" + suffix) << Picture::ContrastFlag << dpr;
         }
     }
 
@@ -150,6 +156,16 @@ private slots:
             QVERIFY(ShareOf(image, Red) >= 0.05);  // the pole
             QVERIFY(ShareOf(image, [](QColor c) { return c.lightness() < 50; }) >=
                     0.05);  // the foot
+            break;
+        case Picture::ContrastFlag:
+            // The same flag in dark colours: a navy pennant, a pole of a
+            // very dark red, a black foot, and nothing light in it.
+            QVERIFY(ShareOf(image, Blue) >= 0.3);
+            QVERIFY(ShareOf(image, [](QColor c) {
+                        return c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+                    }) >= 0.05);
+            QVERIFY(ShareOf(image, [](QColor c) { return c.lightness() < 20; }) >= 0.05);
+            QCOMPARE(ShareOf(image, [](QColor c) { return c.lightness() > 70; }), 0.0);
             break;
         case Picture::Mine:
             QVERIFY(ShareOf(image, Grey) >= 0.8);
@@ -213,7 +229,8 @@ private slots:
     // any pixel ratio: a sharp screen gets the same drawing in finer
     // pixels, not a different one; and a mine never looks like a flag.
     void picturesLookTheSameAtEveryRatio() {
-        for (Picture picture : {Picture::Flag, Picture::Mine, Picture::Spade}) {
+        for (Picture picture :
+             {Picture::Flag, Picture::Mine, Picture::Spade, Picture::ContrastFlag}) {
             const QImage once = Pixels(Artwork::BoardPicture(picture, 1));
             QCOMPARE(Pixels(Artwork::BoardPicture(picture, 1)), once);
             // The fine picture, averaged back to 32 x 32, covers the same
@@ -231,6 +248,59 @@ private slots:
         QVERIFY(Difference(mine, flag) > 15);
         QVERIFY(Difference(mine, spade) > 15);
         QVERIFY(Difference(flag, spade) > 15);
+    }
+
+    void flagsStandOutFromTheirSquares_data() {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<bool>("contrast");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("dpr");
+        for (const int size : {32, 64}) {
+            for (const int dpr : {1, 2}) {
+                const QByteArray suffix =
+                    " at " + QByteArray::number(size) + " dpr " + QByteArray::number(dpr);
+                QTest::newRow("normal flag" + suffix) << Picture::Flag << false << size << dpr;
+                QTest::newRow("contrast flag" + suffix)
+                    << Picture::ContrastFlag << true << size << dpr;
+            }
+        }
+    }
+
+    // Each look's flag on its covered face, drawn as the board draws it at
+    // the normal size and at 200 %, on a plain screen and a sharp one: most
+    // of the pixels it changes stand out from the face by 3 : 1 or more.
+    // The normal flag on the contrast option's grey would not: there its
+    // blue and red are about as light as the grey.
+    void flagsStandOutFromTheirSquares() {
+        QFETCH(Picture, picture);
+        QFETCH(bool, contrast);
+        QFETCH(int, size);
+        QFETCH(int, dpr);
+        const auto onFace = [&](Picture drawn, Colour face) {
+            QImage image(size * dpr, size * dpr, QImage::Format_RGB32);
+            image.setDevicePixelRatio(dpr);
+            image.fill(QtCanvas::ToQt(face));
+            QPainter painter(&image);
+            QtCanvas canvas(painter, &Artwork::BoardPicture);
+            canvas.DrawPicture(drawn, 0, 0, size);
+            painter.end();
+            return StandOutFrom(image, {0, 0, size * dpr, size * dpr}, QtCanvas::ToQt(face));
+        };
+        const Colour face = SquareColoursFor(contrast).coveredFace;
+        QVERIFY(SquareColoursFor(contrast).flag == picture);
+        const StandOut flag = onFace(picture, face);
+        qInfo("%d of %d pixels stand out by 3 : 1 (%.0f %%)", flag.clear, flag.changed,
+              flag.changed == 0 ? 0.0 : 100.0 * flag.clear / flag.changed);
+        // The flag's box is 18 of the picture's 32 pixels wide and high.
+        const int box = (18 * size * dpr / 32) * (18 * size * dpr / 32);
+        QVERIFY2(flag.changed >= box / 3, qPrintable(QString::number(flag.changed)));
+        QVERIFY2(flag.clear >= 0.6 * flag.changed,
+                 qPrintable(QString("%1 of %2").arg(flag.clear).arg(flag.changed)));
+        if (contrast) {
+            const StandOut normal = onFace(Picture::Flag, face);
+            QVERIFY2(normal.clear < 0.4 * normal.changed,
+                     qPrintable(QString("%1 of %2").arg(normal.clear).arg(normal.changed)));
+        }
     }
 
     void windowIconComesInEverySize() {

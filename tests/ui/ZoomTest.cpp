@@ -1,7 +1,8 @@
 // The board zoomed in the main window: the zoom keys and the menu items,
 // the board's squares at 100, 200 and 400 percent painted where a click
 // finds them, the window fitted to them, the editor's box alike, a reveal
-// that goes on through a zoom, and the contrast option's item.
+// that goes on through a zoom, the contrast option's item, and the flag
+// standing out from its square in either look.
 #include <QAction>
 #include <QMenu>
 #include <QScrollArea>
@@ -9,9 +10,11 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "Artwork/Artwork.h"
 #include "BenutzerFrm/EditorPaintBox.h"
 #include "BenutzerFrm/TBenutzerF.h"
 #include "Code/Board/BoardTables.h"
+#include "Code/Board/ColourVision.h"
 #include "Code/Board/SquareGeometry.h"
 #include "Code/Board/Zoom.h"
 #include "Code/Field/Cell.h"
@@ -132,6 +135,10 @@ private slots:
     void editorBoxFollowsTheZoom();
     void revealGoesOnThroughAZoomAndTheContrastOption();
     void contrastOptionRepaintsTheBoardAndIsKept();
+    void flagStandsOutFromItsSquare_data();
+    void flagStandsOutFromItsSquare();
+    void normalFlagIsTheBoardPicture_data();
+    void normalFlagIsTheBoardPicture();
 };
 
 void ZoomTest::squaresAndClicksAtEachZoom_data() {
@@ -422,6 +429,104 @@ void ZoomTest::contrastOptionRepaintsTheBoardAndIsKept() {
     QCOMPARE(w.platform.settingsStore.values["Ansicht/Kontrast"], "0");
     QVERIFY(RunPendingEvents());
     QCOMPARE(At(w.Shot(), 12, 12), QtCanvas::ToQt(kButtonFace));
+}
+
+namespace {
+
+// A field of a covered square (1, 1) and a flagged one (2, 1), in the
+// contrast colours or the board's own, zoomed to the percent; the board as
+// it shows then.
+QImage FlagRow(Zoomed& w, bool contrast, int percent) {
+    FieldFromPicture(*w.mainF, {"..", ".."});
+    w.state.Grid(2, 1).Value = CellFlagged;
+    if (contrast) w.Item("Kontrast1")->trigger();
+    w.ZoomTo(percent);
+    if (!RunPendingEvents()) return {};
+    return w.Shot();
+}
+
+}  // namespace
+
+void ZoomTest::flagStandsOutFromItsSquare_data() {
+    QTest::addColumn<bool>("contrast");
+    QTest::addColumn<int>("percent");
+    for (const bool contrast : {true, false})
+        for (const int percent : {100, 200, 400})
+            QTest::newRow(
+                (QByteArray(contrast ? "contrast " : "normal ") + QByteArray::number(percent))
+                    .constData())
+                << contrast << percent;
+}
+
+// A flagged square is told from a covered one by its flag, and a player
+// who needs the contrast option must see that flag at least as well as
+// everyone else sees the normal one: most of the pixels the flag changes
+// on the square's face stand out from the face by at least 3 : 1, at every
+// zoom. (The normal flag, blue and red on light grey, gets 70 to 80 % of
+// them; only the pennant's light end and the edges are faint.)
+void ZoomTest::flagStandsOutFromItsSquare() {
+    QFETCH(bool, contrast);
+    QFETCH(int, percent);
+    Zoomed w;
+    const QImage shot = FlagRow(w, contrast, percent);
+    QVERIFY(!shot.isNull());
+    QCOMPARE(w.funky.settings.highContrast, contrast);
+    const int size = w.Size();
+    const int bevel = LayoutOfSquare(size).bevel;
+    const qreal scale = shot.devicePixelRatio();
+    const QColor face = QtCanvas::ToQt(SquareColoursFor(contrast).coveredFace);
+    // The covered square beside it shows the face the flag is measured on.
+    const DeviceRect middle = ToDevicePixels(size / 2, size / 2, size / 2 + 1, size / 2 + 1, scale);
+    QCOMPARE(At(shot, middle.left, middle.top), face);
+    const StandOut flag = StandOutFrom(
+        shot, ToDevicePixels(size + bevel, bevel, 2 * size - bevel, size - bevel, scale), face);
+    qInfo("%d of %d flag pixels stand out by 3 : 1 (%.0f %%), on a face of %d", flag.clear,
+          flag.changed, flag.changed == 0 ? 0.0 : 100.0 * flag.clear / flag.changed, flag.area);
+    // The flag covers a good part of the face, so a blank square cannot pass.
+    QVERIFY2(flag.changed >= flag.area / 5,
+             qPrintable(QStringLiteral("only %1 pixels drawn").arg(flag.changed)));
+    QVERIFY2(flag.clear >= 0.6 * flag.changed,
+             qPrintable(QStringLiteral("only %1 of the flag's %2 pixels stand out by 3 : 1")
+                            .arg(flag.clear)
+                            .arg(flag.changed)));
+}
+
+void ZoomTest::normalFlagIsTheBoardPicture_data() {
+    QTest::addColumn<int>("percent");
+    for (const int percent : {100, 200, 400})
+        QTest::newRow(QByteArray::number(percent).constData()) << percent;
+}
+
+// Without the contrast option a flagged square is drawn as it always was:
+// the covered square with the board's flag picture on it, pixel for pixel.
+void ZoomTest::normalFlagIsTheBoardPicture() {
+    QFETCH(int, percent);
+    Zoomed w;
+    const QImage shot = FlagRow(w, false, percent);
+    QVERIFY(!shot.isNull());
+    const int size = w.Size();
+    const SquareLayout layout = LayoutOfSquare(size);
+    const DeviceRect square = ToDevicePixels(size, 0, 2 * size, size, shot.devicePixelRatio());
+    // The covered square (1, 1) put in the flagged one's place, with the
+    // flag picture drawn on it through the game's own canvas.
+    QImage expected = shot.copy();
+    expected.setDevicePixelRatio(shot.devicePixelRatio());
+    {
+        QPainter painter(&expected);
+        QImage covered = shot.copy(0, 0, square.right - square.left, square.bottom - square.top);
+        covered.setDevicePixelRatio(shot.devicePixelRatio());
+        painter.drawImage(QPointF(size, 0), covered);
+        painter.setClipRect(QRect(size, 0, size, size));
+        QtCanvas canvas(painter, &Artwork::BoardPicture);
+        canvas.DrawPicture(Picture::Flag, size + layout.flagLeft, layout.flagTop, layout.picture);
+    }
+    for (int y = square.top; y < square.bottom; ++y)
+        for (int x = square.left; x < square.right; ++x)
+            if (At(shot, x, y) != At(expected, x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3, not %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(Name(At(shot, x, y)), Name(At(expected, x, y)))));
 }
 
 QTEST_MAIN(ZoomTest)

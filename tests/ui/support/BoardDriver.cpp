@@ -108,3 +108,17 @@ QString FrameContrastFault(const QImage& plain, const QImage& framed, const Devi
     }
     return {};
 }
+
+StandOut StandOutFrom(const QImage& image, const DeviceRect& area, const QColor& face) {
+    StandOut seen;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            ++seen.area;
+            const QColor colour = image.pixelColor(x, y);
+            if (colour == face) continue;
+            ++seen.changed;
+            if (Contrast(colour, face) >= 3) ++seen.clear;
+        }
+    }
+    return seen;
+}

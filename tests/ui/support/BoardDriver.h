@@ -1,7 +1,8 @@
 #pragma once
 // What the window tests do on a board, the main window's or the editor's:
 // fields from pictures, clicks on squares, the cursor walked by keys, the
-// cues heard, and the cursor's rings found in a rendering.
+// cues heard, the cursor's rings found in a rendering, and how well what is
+// drawn on a square stands out from its face.
 #include <QImage>
 #include <QString>
 #include <string>
@@ -44,3 +45,13 @@ QString RingMismatch(const QImage& plain, const QImage& framed, const DeviceRect
 // pixel just inside. Empty when so; else the side where it does not.
 QString FrameContrastFault(const QImage& plain, const QImage& framed, const DeviceRect& box,
                            int thickness);
+
+// What is drawn on a square's face, seen in a rendering: of the device
+// pixels in `area`, how many differ from the face colour at all, and how
+// many of those differ from it by a contrast of 3:1 or more.
+struct StandOut {
+    int changed = 0;
+    int clear = 0;
+    int area = 0;
+};
+StandOut StandOutFrom(const QImage& image, const DeviceRect& area, const QColor& face);
