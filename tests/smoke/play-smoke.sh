@@ -104,17 +104,28 @@ window_titled() {
 
 # The message boxes: the game's windows besides the main window.
 boxes() { windows | grep -vx "$main" || true; }
+# The message box that has the keyboard, if one has; leaves its id in box
+# (empty once no box is left on the screen).
+box_with_keyboard() {
+  local id
+  box=""
+  for id in $(boxes); do if has_keyboard "$id"; then box=$id; return 0; fi; done
+  [ -z "$(boxes)" ]
+}
 # Waits until the test given (a command) holds with the main window alone
 # on the screen and with the keyboard, answering each message box that
-# comes meanwhile with Return. Leaves the main window's geometry in X, Y,
-# WIDTH, HEIGHT.
+# comes meanwhile with Return. A box is answered once it has the keyboard
+# (one just put on the screen gets it a moment later), and where boxes lie
+# over one another, the one with the keyboard is answered first. Leaves the
+# main window's geometry in X, Y, WIDTH, HEIGHT.
 answered() {
-  local box
   game_runs
-  box=$(boxes | head -n 1)
-  if [ -n "$box" ]; then
+  if [ -n "$(boxes)" ]; then
+    e2e_wait "$limit" box_with_keyboard \
+      || fail "no message box gets the keyboard; it is with: $(focus); the boxes: $(boxes | tr '\n' ' ')"
+    [ -n "$box" ] || return 1
     step "answering \"$(name "$box")\""
-    type_keys "$box" "the message box" key Return
+    xdotool key Return
     # shellcheck disable=SC2317 # called through e2e_wait
     box_gone() { ! windows | grep -qx "$box"; }
     e2e_wait "$limit" box_gone || fail "the message box stayed after Return"
@@ -198,28 +209,41 @@ click_square() {
 # Chooses a menu item by keys: Alt, Right as often as the first argument
 # says, Down (which opens the menu) and once it is open Down as often more
 # as the second says, and Return; then waits for the item's effect (the
-# third argument, a command). A message box that takes the keys meanwhile
-# (the click before brought it late) is answered, and the menu chosen
-# again.
+# third argument, a command). A click's message box can come late: the
+# square first shows the spade, and the game lets keys in while it digs,
+# so the menu may open before the box and then close under it. A box that
+# takes the keys meanwhile, or closes the menu, is answered, and the menu
+# chosen again.
 choose_from_menu() {
-  local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i
+  local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i chosen=""
   for ((i = 0; i < rights; i++)); do keys+=(Right); done
   # shellcheck disable=SC2317 # called through e2e_wait
   menu_or_box() { [ -n "$(menus)" ] || [ -n "$(boxes)" ]; }
   for attempt in 1 2 3; do
     wait_answering true || fail "the main window does not get the keyboard back; it is with: $(focus)"
-    type_keys "$main" "the main window" key "${keys[@]}" Down
-    e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
-    [ -z "$(menus)" ] || break
+    if menu_keys "${keys[@]}" Down; then
+      e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
+      for ((i = 1; i < downs; i++)); do menu_keys Down || break; done
+      if [ "$i" -ge "$downs" ] && [ -n "$(menus)" ] && menu_keys Return; then chosen=1; break; fi
+    fi
     step "a message box took the keys (attempt $attempt); answering it and choosing again"
   done
-  [ -n "$(menus)" ] || fail "message boxes kept taking the keys meant for the menu"
-  for ((i = 1; i < downs; i++)); do type_keys "$main" "the main window" key Down; done
-  type_keys "$main" "the main window" key Return
+  [ -n "$chosen" ] || fail "message boxes kept taking the keys meant for the menu"
   # shellcheck disable=SC2317 # called through e2e_wait
   menu_closed() { [ -z "$(menus)" ]; }
   e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
   "$effect"
+}
+
+# Types the keys given into the main window, with or without its menu
+# open, once it has the keyboard; fails (status 1) when a message box comes
+# first, and fails the test when neither comes.
+menu_keys() {
+  # shellcheck disable=SC2317 # called through e2e_wait
+  main_or_box() { [ -n "$(boxes)" ] || has_keyboard "$main"; }
+  e2e_wait "$limit" main_or_box || fail "the main window does not get the keyboard; it is with: $(focus)"
+  [ -z "$(boxes)" ] || return 1
+  xdotool key "$@"
 }
 
 # The main window has become a one-square field (message boxes answered).
