@@ -56,16 +56,21 @@ fail() {
 }
 
 # The visible windows of the game, one id a line; its menus, and its other
-# windows (the main window, dialogs, message boxes).
+# windows (the main window, dialogs, message boxes). Qt shows its menus and
+# tooltips as popups that no window manager would handle (override-redirect
+# on X). A menu is told by that, not by its window type: one opened around
+# a message box came with the type of a normal window, and was taken for a
+# box that never got the keyboard. A tooltip is neither menu nor window.
 all_windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
-is_menu() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU'; }
+is_popup() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+is_tooltip() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_TOOLTIP'; }
 menus() {
   local id
-  for id in $(all_windows); do if is_menu "$id"; then echo "$id"; fi; done
+  for id in $(all_windows); do if is_popup "$id" && ! is_tooltip "$id"; then echo "$id"; fi; done
 }
 windows() {
   local id
-  for id in $(all_windows); do if ! is_menu "$id"; then echo "$id"; fi; done
+  for id in $(all_windows); do if ! is_popup "$id"; then echo "$id"; fi; done
 }
 count() { if [ -n "$1" ]; then wc -l <<<"$1"; else echo 0; fi; }
 name() { xdotool getwindowname "$1" 2>/dev/null || true; }
