@@ -251,10 +251,20 @@ menu_keys() {
   xdotool key "$@"
 }
 
-# The main window has become a one-square field (message boxes answered).
-# Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
+# The main window has become a one-square field (message boxes answered)
+# and stands where the game puts the window of a new field when no window
+# manager places it: centred on the screen (1024 x 768), counting a frame of
+# 8 pixels across and 31 down, as the game does. The game sizes the window
+# first and moves it after, so a window of the new size can stand at its
+# old place for a moment, and a click there would miss it. Leaves the
+# window's geometry in X, Y, WIDTH, HEIGHT.
 narrow() { [ "$WIDTH" -lt 300 ]; }
-small_field() { wait_answering narrow; }
+centred() { [ "$X" -eq $(((1024 - WIDTH - 8) / 2)) ] && [ "$Y" -eq $(((768 - HEIGHT - 31) / 2)) ]; }
+narrow_and_centred() { narrow && centred; }
+small_field() {
+  wait_answering narrow || return 1
+  wait_answering narrow_and_centred || fail "the window of the new field does not come to the middle of the screen; it stands at $X,$Y, $WIDTH x $HEIGHT"
+}
 
 # A window besides the main one has come; leaves its id in farewell.
 farewell_window() {
