@@ -19,7 +19,7 @@ if [ "${1:-}" = "--installed" ]; then
 else
   build=$(cd "$1" && pwd)
 fi
-e2e_need Xvfb xdotool xdpyinfo xprop dbus-daemon
+e2e_need Xvfb xdotool xdpyinfo xprop xwininfo dbus-daemon
 e2e_skip_if_lacking
 
 game_pid=""
