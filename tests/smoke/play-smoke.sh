@@ -214,30 +214,35 @@ click_square() {
 # Chooses a menu item by keys: Alt, Right as often as the first argument
 # says, Down (which opens the menu) and once it is open Down as often more
 # as the second says, and Return; then waits for the item's effect (the
-# third argument, a command). A click's message box can come late: the
+# third argument, a condition). A click's message box can come late: the
 # square first shows the spade, and the game lets keys in while it digs,
-# so the menu may open before the box and then close under it. A box that
-# takes the keys meanwhile, or closes the menu, is answered, and the menu
-# chosen again.
+# so the menu may open before the box, and the box then closes it, before
+# or just after the Return. A box that takes the keys, closes the menu or
+# comes in place of the effect (which brings none of the game's message
+# boxes) is answered, and the menu chosen again.
 choose_from_menu() {
-  local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i chosen=""
+  local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i
   for ((i = 0; i < rights; i++)); do keys+=(Right); done
   # shellcheck disable=SC2317 # called through e2e_wait
   menu_or_box() { [ -n "$(menus)" ] || [ -n "$(boxes)" ]; }
+  # shellcheck disable=SC2317 # called through e2e_wait
+  menu_closed() { [ -z "$(menus)" ]; }
+  # shellcheck disable=SC2317 # called through e2e_wait
+  effect_or_box() { game_runs; "$effect" || [ -n "$(boxes)" ]; }
   for attempt in 1 2 3; do
     wait_answering true || fail "the main window does not get the keyboard back; it is with: $(focus)"
     if menu_keys "${keys[@]}" Down; then
       e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
       for ((i = 1; i < downs; i++)); do menu_keys Down || break; done
-      if [ "$i" -ge "$downs" ] && [ -n "$(menus)" ] && menu_keys Return; then chosen=1; break; fi
+      if [ "$i" -ge "$downs" ] && [ -n "$(menus)" ] && menu_keys Return; then
+        e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
+        e2e_wait "$limit" effect_or_box || return 1
+        if "$effect"; then return 0; fi
+      fi
     fi
     step "a message box took the keys (attempt $attempt); answering it and choosing again"
   done
-  [ -n "$chosen" ] || fail "message boxes kept taking the keys meant for the menu"
-  # shellcheck disable=SC2317 # called through e2e_wait
-  menu_closed() { [ -z "$(menus)" ]; }
-  e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
-  "$effect"
+  fail "message boxes kept taking the keys meant for the menu"
 }
 
 # Types the keys given into the main window, with or without its menu
@@ -251,27 +256,23 @@ menu_keys() {
   xdotool key "$@"
 }
 
-# The main window has become a one-square field (message boxes answered)
-# and stands where the game puts the window of a new field when no window
-# manager places it: centred on the screen (1024 x 768), counting a frame of
-# 8 pixels across and 31 down, as the game does. The game sizes the window
-# first and moves it after, so a window of the new size can stand at its
-# old place for a moment, and a click there would miss it. Leaves the
-# window's geometry in X, Y, WIDTH, HEIGHT.
+# The main window alone on the screen, with the keyboard, shows a field of
+# one to a few squares, and stands where the game puts the window of a new
+# field when no window manager places it: centred on the screen (1024 x
+# 768), counting a frame of 8 pixels across and 31 down, as the game does.
+# The game sizes the window first and moves it after, so a window of the
+# new size can stand at its old place for a moment, and a click there would
+# miss it. Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
 narrow() { [ "$WIDTH" -lt 300 ]; }
 centred() { [ "$X" -eq $(((1024 - WIDTH - 8) / 2)) ] && [ "$Y" -eq $(((768 - HEIGHT - 31) / 2)) ]; }
-narrow_and_centred() { narrow && centred; }
 small_field() {
-  wait_answering narrow || return 1
-  wait_answering narrow_and_centred || fail "the window of the new field does not come to the middle of the screen; it stands at $X,$Y, $WIDTH x $HEIGHT"
+  [ -z "$(boxes)" ] && [ -z "$(menus)" ] && has_keyboard "$main" || return 1
+  eval "$(geometry "$main")"
+  narrow && centred
 }
 
 # A window besides the main one has come; leaves its id in farewell.
-farewell_window() {
-  # shellcheck disable=SC2317 # called through e2e_wait
-  another_window() { game_runs; farewell=$(boxes | head -n 1); [ -n "$farewell" ]; }
-  e2e_wait "$limit" another_window
-}
+farewell_window() { farewell=$(boxes | head -n 1); [ -n "$farewell" ]; }
 
 step "starting $exe"
 start_game
@@ -281,7 +282,8 @@ step "clicking a square in the middle of the start-up field"
 click_square 6 4 square_changed || fail "the square did not change after the click"
 
 step "starting an ascending game through the menu"
-choose_from_menu 1 1 small_field || fail "no one-square field after \"Steigend\""
+choose_from_menu 1 1 small_field \
+  || fail "no one-square field in the middle of the screen after \"Steigend\"; the window stands at $X,$Y, $WIDTH x $HEIGHT"
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
 
 step "solving the first level"
@@ -320,7 +322,8 @@ step "starting the game again to load the saved game"
 start_game
 greet second
 step "loading through \"Disk\" -> \"Laden\""
-choose_from_menu 2 1 small_field || fail "\"Laden\" did not bring back the saved field"
+choose_from_menu 2 1 small_field \
+  || fail "\"Laden\" did not bring back the saved field in the middle of the screen; the window stands at $X,$Y, $WIDTH x $HEIGHT"
 step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"
 e2e_end "$game_pid"
