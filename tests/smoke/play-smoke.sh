@@ -19,7 +19,7 @@ if [ "${1:-}" = "--installed" ]; then
 else
   build=$(cd "$1" && pwd)
 fi
-e2e_need Xvfb xdotool xdpyinfo xprop dbus-daemon
+e2e_need Xvfb xdotool xdpyinfo xprop xwininfo dbus-daemon
 e2e_skip_if_lacking
 
 game_pid=""
@@ -56,16 +56,21 @@ fail() {
 }
 
 # The visible windows of the game, one id a line; its menus, and its other
-# windows (the main window, dialogs, message boxes).
+# windows (the main window, dialogs, message boxes). Qt shows its menus and
+# tooltips as popups that no window manager would handle (override-redirect
+# on X). A menu is told by that, not by its window type: one opened around
+# a message box came with the type of a normal window, and was taken for a
+# box that never got the keyboard. A tooltip is neither menu nor window.
 all_windows() { xdotool search --all --onlyvisible --pid "$game_pid" --name '' 2>/dev/null || true; }
-is_menu() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU'; }
+is_popup() { xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'; }
+is_tooltip() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_TOOLTIP'; }
 menus() {
   local id
-  for id in $(all_windows); do if is_menu "$id"; then echo "$id"; fi; done
+  for id in $(all_windows); do if is_popup "$id" && ! is_tooltip "$id"; then echo "$id"; fi; done
 }
 windows() {
   local id
-  for id in $(all_windows); do if ! is_menu "$id"; then echo "$id"; fi; done
+  for id in $(all_windows); do if ! is_popup "$id"; then echo "$id"; fi; done
 }
 count() { if [ -n "$1" ]; then wc -l <<<"$1"; else echo 0; fi; }
 name() { xdotool getwindowname "$1" 2>/dev/null || true; }
@@ -104,17 +109,28 @@ window_titled() {
 
 # The message boxes: the game's windows besides the main window.
 boxes() { windows | grep -vx "$main" || true; }
+# The message box that has the keyboard, if one has; leaves its id in box
+# (empty once no box is left on the screen).
+box_with_keyboard() {
+  local id
+  box=""
+  for id in $(boxes); do if has_keyboard "$id"; then box=$id; return 0; fi; done
+  [ -z "$(boxes)" ]
+}
 # Waits until the test given (a command) holds with the main window alone
 # on the screen and with the keyboard, answering each message box that
-# comes meanwhile with Return. Leaves the main window's geometry in X, Y,
-# WIDTH, HEIGHT.
+# comes meanwhile with Return. A box is answered once it has the keyboard
+# (one just put on the screen gets it a moment later), and where boxes lie
+# over one another, the one with the keyboard is answered first. Leaves the
+# main window's geometry in X, Y, WIDTH, HEIGHT.
 answered() {
-  local box
   game_runs
-  box=$(boxes | head -n 1)
-  if [ -n "$box" ]; then
+  if [ -n "$(boxes)" ]; then
+    e2e_wait "$limit" box_with_keyboard \
+      || fail "no message box gets the keyboard; it is with: $(focus); the boxes: $(boxes | tr '\n' ' ')"
+    [ -n "$box" ] || return 1
     step "answering \"$(name "$box")\""
-    type_keys "$box" "the message box" key Return
+    xdotool key Return
     # shellcheck disable=SC2317 # called through e2e_wait
     box_gone() { ! windows | grep -qx "$box"; }
     e2e_wait "$limit" box_gone || fail "the message box stayed after Return"
@@ -198,41 +214,65 @@ click_square() {
 # Chooses a menu item by keys: Alt, Right as often as the first argument
 # says, Down (which opens the menu) and once it is open Down as often more
 # as the second says, and Return; then waits for the item's effect (the
-# third argument, a command). A message box that takes the keys meanwhile
-# (the click before brought it late) is answered, and the menu chosen
-# again.
+# third argument, a condition). A click's message box can come late: the
+# square first shows the spade, and the game lets keys in while it digs,
+# so the menu may open before the box, and the box then closes it, before
+# or just after the Return. A box that takes the keys, closes the menu or
+# comes in place of the effect (which brings none of the game's message
+# boxes) is answered, and the menu chosen again.
 choose_from_menu() {
   local rights=$1 downs=$2 effect=$3 keys=(alt) attempt i
   for ((i = 0; i < rights; i++)); do keys+=(Right); done
   # shellcheck disable=SC2317 # called through e2e_wait
   menu_or_box() { [ -n "$(menus)" ] || [ -n "$(boxes)" ]; }
-  for attempt in 1 2 3; do
-    wait_answering true || fail "the main window does not get the keyboard back; it is with: $(focus)"
-    type_keys "$main" "the main window" key "${keys[@]}" Down
-    e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
-    [ -z "$(menus)" ] || break
-    step "a message box took the keys (attempt $attempt); answering it and choosing again"
-  done
-  [ -n "$(menus)" ] || fail "message boxes kept taking the keys meant for the menu"
-  for ((i = 1; i < downs; i++)); do type_keys "$main" "the main window" key Down; done
-  type_keys "$main" "the main window" key Return
   # shellcheck disable=SC2317 # called through e2e_wait
   menu_closed() { [ -z "$(menus)" ]; }
-  e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
-  "$effect"
+  # shellcheck disable=SC2317 # called through e2e_wait
+  effect_or_box() { game_runs; "$effect" || [ -n "$(boxes)" ]; }
+  for attempt in 1 2 3; do
+    wait_answering true || fail "the main window does not get the keyboard back; it is with: $(focus)"
+    if menu_keys "${keys[@]}" Down; then
+      e2e_wait "$limit" menu_or_box || fail "no menu opened after Alt, Right x $rights, Down"
+      for ((i = 1; i < downs; i++)); do menu_keys Down || break; done
+      if [ "$i" -ge "$downs" ] && [ -n "$(menus)" ] && menu_keys Return; then
+        e2e_wait "$limit" menu_closed || fail "the menu stayed open after Return"
+        e2e_wait "$limit" effect_or_box || return 1
+        if "$effect"; then return 0; fi
+      fi
+    fi
+    step "a message box took the keys (attempt $attempt); answering it and choosing again"
+  done
+  fail "message boxes kept taking the keys meant for the menu"
 }
 
-# The main window has become a one-square field (message boxes answered).
-# Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
+# Types the keys given into the main window, with or without its menu
+# open, once it has the keyboard; fails (status 1) when a message box comes
+# first, and fails the test when neither comes.
+menu_keys() {
+  # shellcheck disable=SC2317 # called through e2e_wait
+  main_or_box() { [ -n "$(boxes)" ] || has_keyboard "$main"; }
+  e2e_wait "$limit" main_or_box || fail "the main window does not get the keyboard; it is with: $(focus)"
+  [ -z "$(boxes)" ] || return 1
+  xdotool key "$@"
+}
+
+# The main window alone on the screen, with the keyboard, shows a field of
+# one to a few squares, and stands where the game puts the window of a new
+# field when no window manager places it: centred on the screen (1024 x
+# 768), counting a frame of 8 pixels across and 31 down, as the game does.
+# The game sizes the window first and moves it after, so a window of the
+# new size can stand at its old place for a moment, and a click there would
+# miss it. Leaves the window's geometry in X, Y, WIDTH, HEIGHT.
 narrow() { [ "$WIDTH" -lt 300 ]; }
-small_field() { wait_answering narrow; }
+centred() { [ "$X" -eq $(((1024 - WIDTH - 8) / 2)) ] && [ "$Y" -eq $(((768 - HEIGHT - 31) / 2)) ]; }
+small_field() {
+  [ -z "$(boxes)" ] && [ -z "$(menus)" ] && has_keyboard "$main" || return 1
+  eval "$(geometry "$main")"
+  narrow && centred
+}
 
 # A window besides the main one has come; leaves its id in farewell.
-farewell_window() {
-  # shellcheck disable=SC2317 # called through e2e_wait
-  another_window() { game_runs; farewell=$(boxes | head -n 1); [ -n "$farewell" ]; }
-  e2e_wait "$limit" another_window
-}
+farewell_window() { farewell=$(boxes | head -n 1); [ -n "$farewell" ]; }
 
 step "starting $exe"
 start_game
@@ -242,7 +282,8 @@ step "clicking a square in the middle of the start-up field"
 click_square 6 4 square_changed || fail "the square did not change after the click"
 
 step "starting an ascending game through the menu"
-choose_from_menu 1 1 small_field || fail "no one-square field after \"Steigend\""
+choose_from_menu 1 1 small_field \
+  || fail "no one-square field in the middle of the screen after \"Steigend\"; the window stands at $X,$Y, $WIDTH x $HEIGHT"
 step "one-square field: window at $X,$Y, $WIDTH x $HEIGHT"
 
 step "solving the first level"
@@ -281,7 +322,8 @@ step "starting the game again to load the saved game"
 start_game
 greet second
 step "loading through \"Disk\" -> \"Laden\""
-choose_from_menu 2 1 small_field || fail "\"Laden\" did not bring back the saved field"
+choose_from_menu 2 1 small_field \
+  || fail "\"Laden\" did not bring back the saved field in the middle of the screen; the window stands at $X,$Y, $WIDTH x $HEIGHT"
 step "loaded field: window at $X,$Y, $WIDTH x $HEIGHT"
 [ "$(od -An -c "$saves/Save.dat")" = "$saved" ] || fail "loading changed Save.dat"
 e2e_end "$game_pid"
