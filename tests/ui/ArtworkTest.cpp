@@ -229,8 +229,9 @@ private slots:
     // any pixel ratio: a sharp screen gets the same drawing in finer
     // pixels, not a different one; and a mine never looks like a flag.
     void picturesLookTheSameAtEveryRatio() {
-        for (Picture picture :
-             {Picture::Flag, Picture::Mine, Picture::Spade, Picture::ContrastFlag}) {
+        const Picture pictures[] = {Picture::Flag, Picture::Mine, Picture::Spade,
+                                    Picture::ContrastFlag};
+        for (Picture picture : pictures) {
             const QImage once = Pixels(Artwork::BoardPicture(picture, 1));
             QCOMPARE(Pixels(Artwork::BoardPicture(picture, 1)), once);
             // The fine picture, averaged back to 32 x 32, covers the same
