@@ -156,6 +156,24 @@ struct Game : GameWindows {
         ClickSquare(Board(), button, {column, row}, 24);
     }
     void CursorTo(Square square) { ::CursorTo(Board(), mainF->Controller(), square); }
+    // Where a key goes: the board, or the field editor's box, opened from
+    // the menu with its cursor shown.
+    QWidget* KeyTarget(bool editor) {
+        if (!editor) return Board();
+        mainF->Benutzerdeffiniert1Click();
+        QWidget* box = Find<EditorPaintBox>(benutzerF.get(), "Image1");
+        box->activateWindow();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);  // the editor's cursor shows
+        return box;
+    }
+    int EditorMines() const {
+        int mines = 0;
+        for (int r = 1; r <= editor.EditorRows; ++r)
+            for (int c = 1; c <= editor.EditorColumns; ++c)
+                mines += editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
+        return mines;
+    }
 };
 
 // Walks the tree below an interface; fails on a null child, a child that
@@ -1349,28 +1367,14 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     Game w({"........", "........", "........", "...*....", "........"});
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({4, 2});
-    QWidget* target = w.Board();
-    if (editor) {
-        w.mainF->Benutzerdeffiniert1Click();
-        target = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
-        target->activateWindow();
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
-    }
+    QWidget* target = w.KeyTarget(editor);
     KeepsKey keeps(readerKey);
     if (kept) qApp->installEventFilter(&keeps);
     // Time stands still: however slow the machine, the keys come within
     // the modifier's time.
     ReaderClock frozen(w.platform);
-    auto editorMines = [&w] {
-        int mines = 0;
-        for (int r = 1; r <= w.editor.EditorRows; ++r)
-            for (int c = 1; c <= w.editor.EditorColumns; ++c)
-                mines += w.editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
-        return mines;
-    };
     const int coveredBefore = CoveredSquares(w.state.Grid);
-    const int editorMinesBefore = editorMines();
+    const int editorMinesBefore = w.EditorMines();
     const Square cursorBefore = w.mainF->Controller().CursorSquare();
     Heard().clear();
     const auto readerModifier = Qt::KeyboardModifiers(readerModifiers);
@@ -1381,7 +1385,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     qApp->removeEventFilter(&keeps);
     if (editor) QVERIFY(w.benutzerF->isVisible());
     QCOMPARE(CoveredSquares(w.state.Grid), coveredBefore);
-    QCOMPARE(editorMines(), editorMinesBefore);
+    QCOMPARE(w.EditorMines(), editorMinesBefore);
     QCOMPARE(w.mainF->Controller().CursorSquare(), cursorBefore);
     QVERIFY(HeardOf(QAccessible::Focus).empty());
     QVERIFY(CellRenames().empty());
@@ -1389,7 +1393,7 @@ void AccessibilityTest::keysHeldWithTheScreenReadersKeyLeaveTheFieldAlone() {
     // Released, the keys act again.
     QTest::keyClick(target, Qt::Key_Space);
     if (editor) {
-        QVERIFY(editorMines() != editorMinesBefore);
+        QVERIFY(w.EditorMines() != editorMinesBefore);
         w.benutzerF->hide();
     } else {
         QVERIFY(CoveredSquares(w.state.Grid) < coveredBefore);
@@ -1466,26 +1470,12 @@ void AccessibilityTest::aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound() {
     Game w({"........", "........", "........", "...*....", "........"});
     QTRY_VERIFY(w.Board()->hasFocus());
     w.CursorTo({4, 2});
-    QWidget* target = w.Board();
-    if (editor) {
-        w.mainF->Benutzerdeffiniert1Click();
-        target = Find<EditorPaintBox>(w.benutzerF.get(), "Image1");
-        target->activateWindow();
-        target->setFocus();
-        QTest::keyClick(target, Qt::Key_Down);  // the editor's cursor shows
-    }
+    QWidget* target = w.KeyTarget(editor);
     FakePlatform clock;
     const std::int64_t start = clock.now;
     ReaderClock fake(clock);
-    auto editorMines = [&w] {
-        int mines = 0;
-        for (int r = 1; r <= w.editor.EditorRows; ++r)
-            for (int c = 1; c <= w.editor.EditorColumns; ++c)
-                mines += w.editor.EditorGrid(c, r).Mine != 0 ? 1 : 0;
-        return mines;
-    };
     const int coveredBefore = CoveredSquares(w.state.Grid);
-    const int editorMinesBefore = editorMines();
+    const int editorMinesBefore = w.EditorMines();
     const Square cursorBefore = w.mainF->Controller().CursorSquare();
     const Square editorCursorBefore = w.benutzerF->Controller().CursorSquare();
     Heard().clear();
@@ -1508,7 +1498,7 @@ void AccessibilityTest::aHeldScreenReadersKeyEndsWithItsReleaseOrAfterABound() {
         }
     }
     const bool changed = CoveredSquares(w.state.Grid) != coveredBefore ||
-                         editorMines() != editorMinesBefore ||
+                         w.EditorMines() != editorMinesBefore ||
                          w.mainF->Controller().CursorSquare() != cursorBefore ||
                          w.benutzerF->Controller().CursorSquare() != editorCursorBefore;
     // The modifier's release, for the next test (the note lives as long
