@@ -158,8 +158,8 @@ struct Game : GameWindows {
     void CursorTo(Square square) { ::CursorTo(Board(), mainF->Controller(), square); }
     // Where a key goes: the board, or the field editor's box, opened from
     // the menu with its cursor shown.
-    QWidget* KeyTarget(bool editor) {
-        if (!editor) return Board();
+    QWidget* KeyTarget(bool inEditor) {
+        if (!inEditor) return Board();
         mainF->Benutzerdeffiniert1Click();
         QWidget* box = Find<EditorPaintBox>(benutzerF.get(), "Image1");
         box->activateWindow();
